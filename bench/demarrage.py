@@ -3,13 +3,17 @@
 processor time the game takes while it waits for the player.
 
 Start-up runs from just before exec to the "pret" moment the program prints
-(its window shown and its event loop turning). Both programs run the same
-number of times, alternately, on one private display under openbox.
+(its window shown and its event loop turning). The game is timed twice: as a
+copy of the build folder's (its files beside it), and installed by
+`cmake --install` into a throw-away prefix, started with a player's home
+that already holds his copy of the database. With --autre, the build folder
+of another construction (an earlier version, say) is timed beside them. All
+run the same number of times, in turn, on one private display under openbox.
 
-    /usr/bin/python3 bench/demarrage.py [build folder] [--fois N]
+    /usr/bin/python3 bench/demarrage.py [build folder] [--fois N] [--autre FOLDER]
 
-The build folder is configured with -DVOCADIX_MESURES=ON (default
-/work/build-mesures) and holds bin/vocadix, bin/Vocadix.dat, bin/vocadix_son.so and
+The build folders are configured with -DVOCADIX_MESURES=ON (default
+/work/build-mesures) and hold bin/vocadix, bin/Vocadix.dat, bin/vocadix_son.so and
 bench/bench_fenetre_nue."""
 
 import argparse
@@ -20,7 +24,8 @@ import time
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ecran import Ecran, Echec, Programme, annexes_du_jeu, proteger_signaux  # noqa: E402
+from ecran import (Ecran, Echec, Installation, Programme, annexes_du_jeu,  # noqa: E402
+                   proteger_signaux)
 
 OBJECTIF_RAPPORT = 1.3
 OBJECTIF_REPOS = 0.5  # percent of one core
@@ -28,8 +33,7 @@ DELAI_PRET = 60.0
 
 
 def duree_demarrage(ecran, programme):
-    executable, annexes = programme
-    with Programme(ecran, executable, annexes) as run:
+    with Programme(ecran, *programme) as run:
         avant = run.demarrer()
         pret = run.attendre("pret", DELAI_PRET)
     # Let the X server and openbox forget the window before the next start.
@@ -46,8 +50,7 @@ def temps_processeur(pid):
 
 
 def repos(ecran, programme, duree):
-    executable, annexes = programme
-    with Programme(ecran, executable, annexes) as run:
+    with Programme(ecran, *programme) as run:
         run.demarrer()
         run.attendre("pret", DELAI_PRET)
         time.sleep(2.0)
@@ -64,35 +67,47 @@ def main():
     options.add_argument("--fois", type=int, default=15, help="runs of each program")
     options.add_argument("--repos", type=float, default=30.0,
                          help="seconds over which idle processor time is read")
+    options.add_argument("--autre", help="another build folder, timed beside this one")
     args = options.parse_args()
 
     jeu = (os.path.join(args.construction, "bin", "vocadix"),
            annexes_du_jeu(args.construction))
     nue = (os.path.join(args.construction, "bench", "bench_fenetre_nue"), [])
-    for fichier in (jeu[0], *jeu[1], nue[0]):
-        if not os.path.isfile(fichier):
-            sys.exit(f"introuvable : {fichier}")
+    programmes = [("vocadix (dossier)", jeu)]
+    if args.autre:
+        programmes.append(("autre (dossier)", (os.path.join(args.autre, "bin", "vocadix"),
+                                               annexes_du_jeu(args.autre))))
+    for _, (executable, annexes) in programmes + [("", nue)]:
+        for fichier in (executable, *annexes):
+            if not os.path.isfile(fichier):
+                sys.exit(f"introuvable : {fichier}")
 
-    with Ecran() as ecran:
+    with Ecran() as ecran, Installation(args.construction) as installation:
+        programmes.insert(1, ("vocadix (installé)", installation.programme()))
+        programmes.append(("fenêtre nue", nue))
         charge = os.getloadavg()[0]
         print(f"écran {ecran.affichage}, {args.fois} démarrages de chaque programme, "
               f"charge {charge:.2f} sur {os.cpu_count()} cœurs")
-        # One unmeasured start each fills the file and font caches.
-        duree_demarrage(ecran, jeu)
-        duree_demarrage(ecran, nue)
-        durees_jeu, durees_nue = [], []
+        # One unmeasured start each fills the file and font caches, and makes
+        # the installed game's player copy of the database.
+        for _, programme in programmes:
+            duree_demarrage(ecran, programme)
+        durees = {nom: [] for nom, _ in programmes}
         for i in range(args.fois):
-            ordre = [(jeu, durees_jeu), (nue, durees_nue)]
-            for programme, durees in ordre if i % 2 == 0 else reversed(ordre):
-                durees.append(duree_demarrage(ecran, programme))
-        mj, mn = statistics.median(durees_jeu), statistics.median(durees_nue)
-        rapport = mj / mn
-        print(f"démarrage vocadix      : médiane {mj * 1000:7.1f} ms "
-              f"(min {min(durees_jeu) * 1000:.1f}, max {max(durees_jeu) * 1000:.1f})")
-        print(f"démarrage fenêtre nue  : médiane {mn * 1000:7.1f} ms "
-              f"(min {min(durees_nue) * 1000:.1f}, max {max(durees_nue) * 1000:.1f})")
-        print(f"rapport                : {rapport:.2f} "
-              f"({'atteint' if rapport <= OBJECTIF_RAPPORT else 'MANQUÉ'}, objectif ≤ {OBJECTIF_RAPPORT})")
+            tour = programmes[i % len(programmes):] + programmes[:i % len(programmes)]
+            for nom, programme in tour:
+                durees[nom].append(duree_demarrage(ecran, programme))
+        mn = statistics.median(durees["fenêtre nue"])
+        for nom, _ in programmes:
+            m = statistics.median(durees[nom])
+            ligne = (f"démarrage {nom:19s}: médiane {m * 1000:7.1f} ms "
+                     f"(min {min(durees[nom]) * 1000:.1f}, max {max(durees[nom]) * 1000:.1f})")
+            if nom != "fenêtre nue":
+                rapport = m / mn
+                ligne += (f", rapport {rapport:.2f} "
+                          f"({'atteint' if rapport <= OBJECTIF_RAPPORT else 'MANQUÉ'}, "
+                          f"objectif ≤ {OBJECTIF_RAPPORT})")
+            print(ligne)
 
         cpu_jeu = repos(ecran, jeu, args.repos)
         cpu_nue = repos(ecran, nue, args.repos)
