@@ -6,7 +6,6 @@
 #include "rules/Solveur.h"
 
 #include <QElapsedTimer>
-#include <QRandomGenerator>
 #include <algorithm>
 
 namespace {
@@ -46,7 +45,8 @@ Duel::Duel(Partie &partie, Resolveur &resolveur, std::function<qint64()> horloge
 
 void Duel::Commencer() {
   m_niveau = m_niveauSuivant;
-  m_graine = m_graineSuivante ? *m_graineSuivante : QRandomGenerator::global()->generate64();
+  // The same code, the same opponent: its words follow from the game's code.
+  m_graine = m_graineSuivante ? *m_graineSuivante : m_partie.Code().GraineAdversaire();
   m_jeux.fill({});
   m_incomplet = false;
   m_debutRecherche.reset();

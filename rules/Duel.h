@@ -30,7 +30,7 @@ public:
   // new game, as the time of the rounds does.
   void DefinirNiveau(std::optional<Adversaire::Niveau> niveau) { m_niveauSuivant = niveau; }
   // The seed of the games to come, for games that must play alike; without
-  // one, each game draws its own.
+  // one, each game takes the one of its code.
   void DefinirGraine(std::optional<quint64> graine) { m_graineSuivante = graine; }
 
   // The opponent of the game under way, or none.

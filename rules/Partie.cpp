@@ -155,6 +155,17 @@ void Partie::ProcNouvellePartie() {
   m_pointsJeu = 0;
   m_scorePartie = 0;
   m_tempsPartie = m_temps;
+  // Its code before anything follows the new game: the history and the
+  // opponent read it when it opens.
+  if (const std::optional<Choix> choix = std::exchange(m_codeChoisi, std::nullopt)) {
+    m_code = choix->code;
+    m_jour = choix->jour;
+  } else {
+    m_hasard.ReamorcerAleatoire();
+    m_code = CodePartie::AuHasard([this] { return m_hasard.Aleatoire(); });
+    m_jour.reset();
+  }
+  Q_EMIT CodeChange();
   ChangerPhase(Phase::PartieOuverte);
   // No round yet: the tiles empty and hidden, no results.
   m_manche.NouvellePartie();
@@ -168,6 +179,13 @@ void Partie::ProcNouvellePartie() {
   QCoreApplication::processEvents();
   Q_EMIT Repeindre();
   GuiderVers(Phase::PartieOuverte);
+}
+
+void Partie::NouvellePartieDeCode(const CodePartie &code, std::optional<QDate> jour) {
+  Executer([this, code, jour] {
+    m_codeChoisi = Choix{code, jour};
+    ProcNouvellePartie();
+  });
 }
 
 void Partie::ProcNouveauJeu() {
@@ -194,6 +212,8 @@ void Partie::ProcNouveauJeu() {
   ChangerPhase(Phase::Tirage);
   // The next round: its tiles hidden and unmarked, its pools full again.
   m_manche.NouveauJeu();
+  m_flux = {m_code.Flux(m_manche.NumeroJeu(), Tirage::Sorte::Consonne),
+            m_code.Flux(m_manche.NumeroJeu(), Tirage::Sorte::Voyelle)};
   m_jeuTermine = false;
   Q_EMIT TuilesChangees();
   Q_EMIT CompteurChange(m_manche.NumeroJeu());
@@ -255,8 +275,11 @@ void Partie::ProcTirage(Tirage::Sorte sorte) {
     return;
   const Procedure enCours(*this);
   Q_EMIT SonDemande(Son::Lettre);
-  m_hasard.ReamorcerAleatoire();
-  const QChar lettre = m_manche.Tirer(sorte, [this] { return m_hasard.Aleatoire(); });
+  // The round's stream of this pool: the letters follow from the code and
+  // the choices alone.
+  FluxTirage &flux = m_flux[sorte == Tirage::Sorte::Consonne ? 0 : 1];
+  const QChar lettre =
+      m_manche.Tirer(sorte, [this, &flux] { return m_hasard.AleatoireTirage(flux); });
   Q_EMIT TuilesChangees();
   Q_EMIT LettreTiree(lettre, sorte == Tirage::Sorte::Voyelle, m_manche.NumeroLettre() + 1);
   ProcSuiteTirage();

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "rules/Cadran.h"
+#include "rules/CodePartie.h"
 #include "rules/Icone.h"
 #include "rules/Manche.h"
 #include "rules/Son.h"
 
+#include <QDate>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -78,13 +81,23 @@ public:
   int TempsPartie() const { return m_tempsPartie; }
   bool Classable() const { return m_tempsPartie == Cadran::DureeNormale; }
 
+  // The code of the game under way, or of the last one: its letters come
+  // from it. And the day it is the game of, when it was started as such.
+  const CodePartie &Code() const { return m_code; }
+  const std::optional<QDate> &Jour() const { return m_jour; }
+
   // The state right after start-up: no game.
   void Initialiser();
   // The program is ending: the countdown stops, and the round with it.
   void Interrompre() { Figer(); }
 
 public Q_SLOTS:
+  // A new game whose code comes from the clock-seeded generator.
   void ProcNouvellePartie();
+  // A new game of this code, the game of `jour` when there is one: the same
+  // letters for the same choices as every game of that code. It waits, as
+  // a command does, for the procedure under way.
+  void NouvellePartieDeCode(const CodePartie &code, std::optional<QDate> jour = std::nullopt);
   void ProcNouveauJeu();
   void ProcTirageConsonnes();
   void ProcTirageVoyelles();
@@ -108,6 +121,8 @@ public:
 
 Q_SIGNALS:
   void PhaseChangee(Partie::Phase phase);
+  // A new game took its code: Code() and Jour().
+  void CodeChange();
   void GuidageChange(const QString &texte);
   void TuilesChangees();
   // The letter just drawn, of its kind, onto tile `numero` (1 to 9).
@@ -172,6 +187,16 @@ private:
   int m_tempsPartie = Cadran::DureeNormale; // for the game under way
   qint16 m_pointsJeu = 0;
   qint16 m_scorePartie = 0;
+  CodePartie m_code;
+  std::optional<QDate> m_jour;
+  // The code the next new game takes, when the player chose it.
+  struct Choix {
+    CodePartie code;
+    std::optional<QDate> jour;
+  };
+  std::optional<Choix> m_codeChoisi;
+  // The round's streams of numbers, consonants then vowels.
+  std::array<FluxTirage, 2> m_flux;
   qint16 m_numeroOrigine = 0;               // the tile the latest drag started from
   bool m_jeuTermine = true;                 // JeuTermine was said for the current round
   int m_procedures = 0;                     // game procedures under way

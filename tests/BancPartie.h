@@ -45,11 +45,15 @@ public:
   int preparations = 0;
 };
 
-// Numbers that draw the letters asked for, then 0.5.
+// Draws that give the letters asked for, then those of the game's code; a
+// clock that always gives 0.5.
 class HasardEssai : public Hasard {
 public:
   void ReamorcerAleatoire() override { ++reamorcages; }
-  double Aleatoire() override { return suite.isEmpty() ? 0.5 : suite.takeFirst(); }
+  double Aleatoire() override { return 0.5; }
+  double AleatoireTirage(FluxTirage &flux) override {
+    return suite.isEmpty() ? flux.Suivant() : suite.takeFirst();
+  }
   QList<double> suite;
   int reamorcages = 0;
 };

@@ -39,6 +39,6 @@ void PlateformeEssai::JouerSon(const QByteArray &image) {
     pendantSon(n);
 }
 
-double PlateformeEssai::Aleatoire() {
-  return aleatoires.isEmpty() ? 0.5 : aleatoires.takeFirst();
+double PlateformeEssai::AleatoireTirage(FluxTirage &flux) {
+  return aleatoires.isEmpty() ? flux.Suivant() : aleatoires.takeFirst();
 }

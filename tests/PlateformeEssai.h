@@ -40,7 +40,8 @@ public:
   QString DossierReglagesJoueur() const override { return reglagesJoueur; }
   QDateTime Maintenant() const override { return maintenant; }
   void ReamorcerAleatoire() override { ++reamorcages; }
-  double Aleatoire() override;
+  double Aleatoire() override { return horloge; }
+  double AleatoireTirage(FluxTirage &flux) override;
 
   // What happened.
   QList<Boite> boites;
@@ -56,7 +57,8 @@ public:
   QString fichierProgramme;
   QString donneesJoueur, reglagesJoueur; // the player's folders, for an installed game
   QDateTime maintenant;
-  QList<double> aleatoires; // drawn in order; then 0.5
+  QList<double> aleatoires; // the draws' numbers in order; then the code's own
+  double horloge = 0.5;     // what the clock-seeded generator gives
   QString panneSon;         // why sounds cannot be played, when they cannot
   QString fichierChoisi;    // what the save dialog returns; empty: cancelled
   QStringList fichiersProposes;

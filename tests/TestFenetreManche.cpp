@@ -44,8 +44,8 @@ private Q_SLOTS:
     QVERIFY(!Chrono(essai)->isActive());
     essai.Tirer(QStringLiteral("O"));
     QCOMPARE(essai.Texte(QStringLiteral("RecapTirages0")), QStringLiteral("RSAENTLIO"));
-    // The generator is seeded again before every letter.
-    QCOMPARE(essai.plateforme.reamorcages, reamorcages + 9);
+    // The letters come from the game's code: the draw never reads the clock.
+    QCOMPARE(essai.plateforme.reamorcages, reamorcages);
     QVERIFY(Chrono(essai)->isActive());
     QCOMPARE(Chrono(essai)->interval(), 1000);
   }

@@ -1,0 +1,70 @@
+#include "rules/Partage.h"
+
+#include "rules/CodePartie.h"
+#include "rules/Statistiques.h"
+
+#include <QLocale>
+#include <array>
+
+Partage::Signe Partage::SigneDe(const JeuJoue &jeu) {
+  if (jeu.meilleur && jeu.points == *jeu.meilleur)
+    return Signe::Meilleur;
+  return jeu.points > 0 ? Signe::PlusCourt : Signe::Aucun;
+}
+
+QChar Partage::Caractere(Signe signe) {
+  switch (signe) {
+  case Signe::Meilleur:
+    return QChar(0x25cf); // ●
+  case Signe::PlusCourt:
+    return QChar(0x25d0); // ◐
+  case Signe::Aucun:
+    break;
+  }
+  return QChar(0x25cb); // ○
+}
+
+QString Partage::Signes(const PartieJouee &partie) {
+  std::array<Signe, 10> signes;
+  signes.fill(Signe::Aucun);
+  for (const JeuJoue &jeu : partie.jeux)
+    if (jeu.numero >= 1 && jeu.numero <= 10)
+      signes[std::size_t(jeu.numero - 1)] = SigneDe(jeu);
+  QString texte;
+  for (const Signe signe : signes)
+    texte += Caractere(signe);
+  return texte;
+}
+
+QString Partage::Date(const QDate &jour) {
+  static const QLocale francais(QLocale::French, QLocale::France);
+  const QString reste = francais.toString(jour, QStringLiteral("MMMM yyyy"));
+  return (jour.day() == 1 ? QStringLiteral("1er") : QString::number(jour.day())) + u' ' + reste;
+}
+
+QString Partage::Intitule(const QString &code, const std::optional<QDate> &jour) {
+  if (jour && jour->isValid())
+    return QStringLiteral("Partie du jour du %1").arg(Date(*jour));
+  QString erreur;
+  const std::optional<CodePartie> lu = CodePartie::Lire(code, erreur);
+  return QStringLiteral("Partie %1").arg(lu ? lu->TexteLisible() : code);
+}
+
+QString Partage::Texte(const PartieJouee &partie) {
+  QString titre = Intitule(partie.code, partie.jour);
+  titre[0] = titre[0].toLower();
+  QString erreur;
+  const std::optional<CodePartie> code = CodePartie::Lire(partie.code, erreur);
+  if (partie.jour && partie.jour->isValid() && code)
+    titre += QStringLiteral(" (%1)").arg(code->TexteLisible());
+  QString total = QStringLiteral("%1 points").arg(partie.total);
+  if (partie.meilleur && *partie.meilleur > 0)
+    total += QStringLiteral(" sur %1 possibles (%2)")
+                 .arg(*partie.meilleur)
+                 .arg(Statistiques::Pourcentage(100.0 * partie.total / *partie.meilleur));
+  if (partie.temps == 0)
+    total += QStringLiteral(", sans limite de temps");
+  else if (partie.temps != 45)
+    total += QStringLiteral(", en %1 secondes par jeu").arg(partie.temps);
+  return QStringLiteral("Vocadix, %1\n%2\n%3").arg(titre, total, Signes(partie));
+}

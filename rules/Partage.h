@@ -1,0 +1,35 @@
+#pragma once
+
+#include "rules/PartieJouee.h"
+
+#include <QChar>
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// What a player may tell of a game without giving away its letters: which
+// game it was, its total against the best possible, and a sign a round.
+namespace Partage {
+
+// A round as its sign tells it: the longest word its draw allowed, a
+// shorter one, or none that scored.
+enum class Signe { Meilleur, PlusCourt, Aucun };
+Signe SigneDe(const JeuJoue &jeu);
+QChar Caractere(Signe signe);
+// The ten signs of a game, in the order of its rounds; a round it did not
+// play has none.
+QString Signes(const PartieJouee &partie);
+
+// "Partie du jour du 11 décembre 2026" or "Partie K7QM-3XPZ": the game of
+// this code, of this day when it was played as such.
+QString Intitule(const QString &code, const std::optional<QDate> &jour);
+// "1er décembre 2026".
+QString Date(const QDate &jour);
+
+// The whole text, three lines:
+//   Vocadix, partie du jour du 11 décembre 2026 (K7QM-3XPZ)
+//   52 points sur 61 possibles (85 %)
+//   ●●◐●○●●◐●●
+QString Texte(const PartieJouee &partie);
+
+} // namespace Partage
