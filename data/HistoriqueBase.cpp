@@ -2,6 +2,7 @@
 
 #include "data/ErreurBase.h"
 #include "data/MoteurBase.h"
+#include "rules/CodePartie.h"
 
 #include <QHash>
 #include <QSet>
@@ -11,6 +12,14 @@ namespace {
 using Action = ErreurBase::Action;
 
 const char *const Tables[] = {"FORMAT_HISTORIQUE", "PARTIES", "JEUX"};
+// Each game's code, in a table of its own: a history written before codes
+// existed gets it with its next game, and stays readable by the versions
+// that came before.
+const char *const TableCodes = "CODES_PARTIES";
+const char *const CreationCodes =
+    "CREATE TABLE CODES_PARTIES (PARTIE INTEGER PRIMARY KEY REFERENCES PARTIES (ID), "
+    "CODE TEXT NOT NULL, JOUR TEXT)";
+const char *const ColonnesCodes = "SELECT PARTIE, CODE, JOUR FROM CODES_PARTIES LIMIT 0";
 
 // Each round belongs to its game; they are stored together, by game, so
 // that the rounds of one game are read in one place.
@@ -41,6 +50,25 @@ QSet<QString> TablesPresentes(MoteurBase &base) {
   for (const QVariantList &ligne : lignes)
     presentes.insert(ligne.value(0).toString());
   return presentes;
+}
+
+bool CodesPresents(MoteurBase &base) {
+  return !base.Lire(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                   "name = ?"),
+                    {QLatin1String(TableCodes)})
+              .lignes.isEmpty();
+}
+
+// A code or a day read from the file, kept when it is one.
+QString CodeLu(const QVariant &valeur) {
+  QString erreur;
+  const std::optional<CodePartie> code = CodePartie::Lire(valeur.toString(), erreur);
+  return code ? code->Texte() : QString();
+}
+
+std::optional<QDate> JourLu(const QVariant &valeur) {
+  const QDate jour = QDate::fromString(valeur.toString(), Qt::ISODate);
+  return jour.isValid() ? std::optional<QDate>(jour) : std::nullopt;
 }
 
 // A count read from the file, kept when it fits what the game makes.
@@ -135,6 +163,8 @@ void HistoriqueBase::CreerTables(MoteurBase &base) {
   for (const char *creation : Creations)
     base.Ecrire(QLatin1String(creation));
   base.Ecrire(QStringLiteral("INSERT INTO FORMAT_HISTORIQUE (VERSION) VALUES (?)"), {Version});
+  if (!CodesPresents(base))
+    base.Ecrire(QLatin1String(CreationCodes));
 }
 
 MoteurBase &HistoriqueBase::Base() {
@@ -163,9 +193,12 @@ HistoriqueBase::Etat HistoriqueBase::Verifier(MoteurBase &base) {
   if (version != Version)
     throw ErreurBase(Action::Lire, m_fichier,
                      QStringLiteral("le format de l'historique est illisible"));
-  for (const char *colonnes : Colonnes) {
+  QList<const char *> colonnes(std::begin(Colonnes), std::end(Colonnes));
+  if (CodesPresents(base))
+    colonnes << ColonnesCodes;
+  for (const char *requete : std::as_const(colonnes)) {
     try {
-      base.Lire(QLatin1String(colonnes));
+      base.Lire(QLatin1String(requete));
     } catch (const ErreurBase &erreur) {
       throw ErreurBase(Action::Lire, m_fichier,
                        QStringLiteral("les tables de l'historique sont endommagées (%1)")
@@ -188,6 +221,8 @@ bool HistoriqueBase::Archiver(const PartieJouee &partie) {
     lisible = true;
     if (etat == Etat::Absent)
       CreerTables(*base);
+    else if (!CodesPresents(*base))
+      base->Ecrire(QLatin1String(CreationCodes));
     base->Ecrire(QStringLiteral("INSERT INTO PARTIES (DATE, TEMPS, TOTAL, MEILLEUR, FINIE) "
                                 "VALUES (?, ?, ?, ?, ?)"),
                  {partie.debut.toString(FormatDate), partie.temps, partie.total,
@@ -202,6 +237,11 @@ bool HistoriqueBase::Archiver(const PartieJouee &partie) {
     for (const JeuJoue &jeu : partie.jeux)
       base->Ecrire(insertion, {id, jeu.numero, jeu.tirage, jeu.mot, jeu.points,
                                jeu.meilleur ? QVariant(*jeu.meilleur) : QVariant(), jeu.voyelles});
+    if (!partie.code.isEmpty())
+      base->Ecrire(
+          QStringLiteral("INSERT INTO CODES_PARTIES (PARTIE, CODE, JOUR) VALUES (?, ?, ?)"),
+          {id, partie.code,
+           partie.jour ? QVariant(partie.jour->toString(Qt::ISODate)) : QVariant()});
     base->Ecrire(QStringLiteral("COMMIT"));
     m_erreurEcriture.clear();
     return true;
@@ -238,8 +278,13 @@ std::optional<Resultat> HistoriqueBase::Consulter(QString &erreur, Resultat resu
 
 std::optional<DonneesHistorique> HistoriqueBase::Lire(QString &erreur) {
   return Consulter(erreur, DonneesHistorique(), [](MoteurBase &base, DonneesHistorique &donnees) {
-    const auto parties = base.Lire(QStringLiteral(
-        "SELECT ID, DATE, TEMPS, TOTAL, MEILLEUR, FINIE FROM PARTIES ORDER BY DATE, ID"));
+    const auto parties = base.Lire(
+        CodesPresents(base)
+            ? QStringLiteral("SELECT P.ID, P.DATE, P.TEMPS, P.TOTAL, P.MEILLEUR, P.FINIE, C.CODE, "
+                             "C.JOUR FROM PARTIES P LEFT JOIN CODES_PARTIES C ON C.PARTIE = P.ID "
+                             "ORDER BY P.DATE, P.ID")
+            : QStringLiteral("SELECT ID, DATE, TEMPS, TOTAL, MEILLEUR, FINIE, NULL, NULL FROM "
+                             "PARTIES ORDER BY DATE, ID"));
     donnees.parties.reserve(parties.lignes.size());
     for (const QVariantList &ligne : parties.lignes) {
       ResumePartie partie;
@@ -249,8 +294,12 @@ std::optional<DonneesHistorique> HistoriqueBase::Lire(QString &erreur) {
       partie.total = qint16(Borne(ligne.value(3), 90).value_or(0));
       partie.meilleur = Borne(ligne.value(4), 90);
       partie.finie = ligne.value(5).toLongLong() != 0;
+      partie.code = CodeLu(ligne.value(6));
+      // A day without its code is not one this game wrote.
+      partie.jour = partie.code.isEmpty() ? std::nullopt : JourLu(ligne.value(7));
       donnees.parties.append(partie);
     }
+    Statistiques::MarquerPartiesDuJour(donnees.parties);
     Compter(base, donnees);
   });
 }
@@ -268,12 +317,18 @@ std::optional<QList<JeuJoue>> HistoriqueBase::Jeux(qint64 partie, QString &erreu
 
 std::optional<QByteArray> HistoriqueBase::Csv(QString &erreur) {
   const QByteArray entete = "partie;date;temps;total;meilleur_possible;finie;jeu;tirage;mot;"
-                            "points;plus_long_possible\r\n";
+                            "points;plus_long_possible;code;partie_du_jour\r\n";
   return Consulter(erreur, entete, [](MoteurBase &base, QByteArray &csv) {
-    const auto lignes = base.Lire(QStringLiteral(
-        "SELECT P.ID, P.DATE, P.TEMPS, P.TOTAL, P.MEILLEUR, P.FINIE, J.NUMERO, J.TIRAGE, J.MOT, "
-        "J.POINTS, J.MEILLEUR FROM PARTIES P LEFT JOIN JEUX J ON J.PARTIE = P.ID "
-        "ORDER BY P.DATE, P.ID, J.NUMERO"));
+    const auto lignes = base.Lire(
+        CodesPresents(base)
+            ? QStringLiteral("SELECT P.ID, P.DATE, P.TEMPS, P.TOTAL, P.MEILLEUR, P.FINIE, "
+                             "J.NUMERO, J.TIRAGE, J.MOT, J.POINTS, J.MEILLEUR, C.CODE, C.JOUR "
+                             "FROM PARTIES P LEFT JOIN JEUX J ON J.PARTIE = P.ID LEFT JOIN "
+                             "CODES_PARTIES C ON C.PARTIE = P.ID ORDER BY P.DATE, P.ID, J.NUMERO")
+            : QStringLiteral("SELECT P.ID, P.DATE, P.TEMPS, P.TOTAL, P.MEILLEUR, P.FINIE, "
+                             "J.NUMERO, J.TIRAGE, J.MOT, J.POINTS, J.MEILLEUR, NULL, NULL "
+                             "FROM PARTIES P LEFT JOIN JEUX J ON J.PARTIE = P.ID "
+                             "ORDER BY P.DATE, P.ID, J.NUMERO"));
     for (const QVariantList &ligne : lignes.lignes) {
       QByteArrayList champs;
       for (int c = 0; c < ligne.size(); ++c)

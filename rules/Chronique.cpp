@@ -51,6 +51,8 @@ void Chronique::Commencer() {
   PartieJouee partie;
   partie.debut = m_horloge();
   partie.temps = m_partie.TempsPartie();
+  partie.code = m_partie.Code().Texte();
+  partie.jour = m_partie.Jour();
   m_enCours = std::move(partie);
 }
 
@@ -59,6 +61,8 @@ void Chronique::Recommencer() {
     return;
   m_enCours->debut = m_horloge();
   m_enCours->temps = m_partie.TempsPartie();
+  m_enCours->code = m_partie.Code().Texte();
+  m_enCours->jour = m_partie.Jour();
 }
 
 QList<JeuJoue> Chronique::Jeux() const {
@@ -91,6 +95,7 @@ void Chronique::Terminer(qint16 total, std::optional<int> meilleur) {
   partie.total = total;
   partie.meilleur = meilleur;
   partie.finie = true;
+  m_derniereFinie = partie;
   Confier(std::move(partie));
 }
 

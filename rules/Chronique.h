@@ -33,6 +33,8 @@ public:
 
   // The game being followed; empty between games.
   const std::optional<PartieJouee> &EnCours() const { return m_enCours; }
+  // The last game played to its end since the program started.
+  const std::optional<PartieJouee> &DerniereFinie() const { return m_derniereFinie; }
 
 private:
   void Commencer();
@@ -49,6 +51,7 @@ private:
   Archive &m_archive;
   std::function<QDateTime()> m_horloge;
   std::optional<PartieJouee> m_enCours;
+  std::optional<PartieJouee> m_derniereFinie;
   QList<PartieJouee> m_aEcrire;
   bool m_ecritureDemandee = false;
 };

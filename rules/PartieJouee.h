@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -27,4 +28,9 @@ struct PartieJouee {
   std::optional<int> meilleur; // the sum of the rounds' greatest lengths, when all are known
   bool finie = false;
   QList<JeuJoue> jeux;
+  // The code its letters came from, as CodePartie::Texte writes it; empty
+  // for a game the history kept without one.
+  QString code;
+  // The day whose game of the day it was started as, if it was.
+  std::optional<QDate> jour;
 };

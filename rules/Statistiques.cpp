@@ -1,6 +1,7 @@
 #include "rules/Statistiques.h"
 
 #include <QLocale>
+#include <QSet>
 #include <algorithm>
 #include <map>
 
@@ -52,7 +53,7 @@ Statistiques::Series Statistiques::CompterSeries(QList<QDate> jours, const QDate
 
 Chiffres Statistiques::Calculer(const DonneesHistorique &donnees, const QDate &aujourdhui) {
   Chiffres chiffres;
-  QList<QDate> jours;
+  QList<QDate> jours, joursDuJour;
   double sommeTotaux = 0, sommeParts = 0;
   int parts = 0;
   QList<double> fenetre;
@@ -60,6 +61,10 @@ Chiffres Statistiques::Calculer(const DonneesHistorique &donnees, const QDate &a
     // A date the file gave unreadable counts in no run of days.
     if (partie.debut.isValid())
       jours.append(partie.debut.date());
+    if (partie.duJour && partie.jour) {
+      joursDuJour.append(*partie.jour);
+      ++chiffres.partiesDuJour;
+    }
     if (!partie.finie) {
       ++chiffres.interrompues;
       continue;
@@ -89,7 +94,20 @@ Chiffres Statistiques::Calculer(const DonneesHistorique &donnees, const QDate &a
   const Series series = CompterSeries(jours, aujourdhui);
   chiffres.serieActuelle = series.actuelle;
   chiffres.meilleureSerie = series.meilleure;
+  const Series seriesDuJour = CompterSeries(joursDuJour, aujourdhui);
+  chiffres.serieDuJourActuelle = seriesDuJour.actuelle;
+  chiffres.meilleureSerieDuJour = seriesDuJour.meilleure;
   return chiffres;
+}
+
+void Statistiques::MarquerPartiesDuJour(QList<ResumePartie> &parties) {
+  QSet<QDate> jours;
+  for (ResumePartie &partie : parties) {
+    partie.duJour =
+        partie.finie && partie.jour && partie.jour->isValid() && !jours.contains(*partie.jour);
+    if (partie.duJour)
+      jours.insert(*partie.jour);
+  }
 }
 
 QStringList Statistiques::TexteChiffres(const Chiffres &chiffres) {
@@ -122,6 +140,12 @@ QStringList Statistiques::TexteChiffres(const Chiffres &chiffres) {
                 .arg(Compte(chiffres.serieActuelle, "jour", "jours"));
   lignes << QStringLiteral("Meilleure série de jours : %1")
                 .arg(Compte(chiffres.meilleureSerie, "jour", "jours"));
+  lignes << QStringLiteral("Parties du jour jouées : %1")
+                .arg(Francais().toString(chiffres.partiesDuJour));
+  lignes << QStringLiteral("Série de parties du jour en cours : %1")
+                .arg(Compte(chiffres.serieDuJourActuelle, "jour", "jours"));
+  lignes << QStringLiteral("Meilleure série de parties du jour : %1")
+                .arg(Compte(chiffres.meilleureSerieDuJour, "jour", "jours"));
   return lignes;
 }
 

@@ -18,6 +18,11 @@ struct ResumePartie {
   qint16 total = 0;
   std::optional<int> meilleur;
   bool finie = false;
+  QString code; // empty when the history kept none
+  // The day whose game of the day it was started as, if it was; and whether
+  // it is the one the history counts for that day, the first finished.
+  std::optional<QDate> jour;
+  bool duJour = false;
   // The share of the best possible, in percent, when it is known.
   std::optional<double> Part() const;
 };
@@ -53,6 +58,10 @@ struct Chiffres {
   QString plusLongMot;
   int serieActuelle = 0; // days in a row up to today, or up to yesterday
   int meilleureSerie = 0;
+  // The same for the days with a game of the day.
+  int partiesDuJour = 0;
+  int serieDuJourActuelle = 0;
+  int meilleureSerieDuJour = 0;
   // Each finished game's share of the best possible, by its rank among them
   // from 1, and the mean of the last games up to each.
   QList<QPointF> parts;
@@ -65,6 +74,11 @@ namespace Statistiques {
 constexpr int FenetreMoyenne = 10;
 
 Chiffres Calculer(const DonneesHistorique &donnees, const QDate &aujourdhui);
+
+// Marks, of the games in the order played, the first finished game of the
+// day of each day as that day's; a game of the day played again, or left,
+// is not.
+void MarquerPartiesDuJour(QList<ResumePartie> &parties);
 
 // The days in a row of the given dates: the longest run, and the one that
 // ends today or yesterday.

@@ -95,6 +95,10 @@ private Q_SLOTS:
     QCOMPARE(expire.points, qint16(0));
     QCOMPARE(expire.meilleur, std::optional<qint16>(7));
     QCOMPARE(expire.voyelles, qint16(4));
+    // Its code, the clock's, and no day.
+    QCOMPARE(partie.code, banc.partie.Code().Texte());
+    QVERIFY(!partie.jour);
+    QCOMPARE(banc.chronique.DerniereFinie()->total, partie.total);
   }
 
   void unePartieQuitteeGardeLesJeuxJoues_data() {
@@ -193,18 +197,24 @@ private Q_SLOTS:
     QCOMPARE(partie.jeux.last().points, qint16(6));
   }
 
-  void uneSecondeNouvellePartieAvantSonPremierJeuEnPrendLeTempsEtLHeure() {
+  void uneSecondeNouvellePartieAvantSonPremierJeuEnPrendLeTempsLHeureEtLeCode() {
     BancChronique banc;
     banc.partie.ProcNouvellePartie();
     banc.partie.DefinirTemps(0);
     banc.maintenant = Debut.addSecs(3600);
-    banc.partie.ProcNouvellePartie();
+    // The game of the day asked for instead: its code and its day too.
+    const CodePartie code = CodePartie::DuJour(QDate(2026, 12, 1));
+    banc.partie.NouvellePartieDeCode(code, QDate(2026, 12, 1));
     banc.JouerJeu(true);
     banc.chronique.Clore();
     QCOMPARE(banc.archive.parties.size(), 1);
     const PartieJouee &partie = banc.archive.parties.first();
     QCOMPARE(partie.temps, 0);
     QCOMPARE(partie.debut, Debut.addSecs(3600));
+    QCOMPARE(partie.code, code.Texte());
+    QCOMPARE(partie.jour, std::optional<QDate>(QDate(2026, 12, 1)));
+    // A game left is none to share.
+    QVERIFY(!banc.chronique.DerniereFinie());
   }
 
   // The file held a moment by another program: the game waits, and goes

@@ -55,8 +55,8 @@ private Q_SLOTS:
 
     h.historique.Archiver(HistoriqueEssai::Partie(Lundi, 10, true));
     QVERIFY2(h.historique.ErreurEcriture().isEmpty(), qPrintable(h.historique.ErreurEcriture()));
-    QCOMPARE(Tables(*h.base),
-             (QStringList{"DICO", "FORMAT_HISTORIQUE", "JEUX", "PARTIES", "SCORES"}));
+    QCOMPARE(Tables(*h.base), (QStringList{"CODES_PARTIES", "DICO", "FORMAT_HISTORIQUE", "JEUX",
+                                           "PARTIES", "SCORES"}));
     QCOMPARE(h.essai.Scores().size(), 1);
     QCOMPARE(h.historique.Lire(erreur)->parties.size(), 1);
   }
@@ -114,13 +114,98 @@ private Q_SLOTS:
   void leCsvDonneUneLigneParJeu() {
     Historique h;
     h.historique.Archiver(HistoriqueEssai::Partie(Lundi, 2, false));
+    PartieJouee duJour = HistoriqueEssai::Partie(Mardi, 1, true);
+    duJour.code = QStringLiteral("K7QM3XPZ");
+    duJour.jour = Mardi.date();
+    h.historique.Archiver(duJour);
     QString erreur;
     const auto csv = h.historique.Csv(erreur);
     QVERIFY2(csv, qPrintable(erreur));
     QCOMPARE(*csv, QByteArray("partie;date;temps;total;meilleur_possible;finie;jeu;tirage;mot;"
-                              "points;plus_long_possible\r\n"
-                              "1;2026-11-30T21:05:00;45;0;18;non;1;ANTILOPES;A;0;9\r\n"
-                              "1;2026-11-30T21:05:00;45;0;18;non;2;ANTILOPES;AN;0;9\r\n"));
+                              "points;plus_long_possible;code;partie_du_jour\r\n"
+                              "1;2026-11-30T21:05:00;45;0;18;non;1;ANTILOPES;A;0;9;;\r\n"
+                              "1;2026-11-30T21:05:00;45;0;18;non;2;ANTILOPES;AN;0;9;;\r\n"
+                              "2;2026-12-01T08:30:15;45;0;9;oui;1;ANTILOPES;A;0;9;K7QM3XPZ;"
+                              "2026-12-01\r\n"));
+  }
+
+  // Each game keeps its code, and the day whose game it was started as; of
+  // the games of one day, the first finished is that day's.
+  void leCodeEtLaPartieDuJourSeRelisent() {
+    Historique h;
+    const auto partie = [](const QDateTime &debut, bool finie, const char *code,
+                           std::optional<QDate> jour) {
+      PartieJouee p = HistoriqueEssai::Partie(debut, finie ? 10 : 2, finie);
+      p.code = QLatin1String(code);
+      p.jour = jour;
+      return p;
+    };
+    const QDate lundi = Lundi.date();
+    // Left, then finished twice: the first finished counts; after midnight,
+    // Monday's game of the day still counts for Monday.
+    h.historique.Archiver(partie(Lundi, false, "K7QM3XPZ", lundi));
+    h.historique.Archiver(partie(Lundi.addSecs(600), true, "K7QM3XPZ", lundi));
+    h.historique.Archiver(partie(Lundi.addSecs(1200), true, "K7QM3XPZ", lundi));
+    h.historique.Archiver(partie(Lundi.addSecs(4 * 3600), true, "K7QM3XPZ", lundi));
+    h.historique.Archiver(partie(Mardi, true, "00000000", std::nullopt));
+    h.historique.Archiver(partie(Mardi.addSecs(60), true, "", std::nullopt));
+    QString erreur;
+    const auto donnees = h.historique.Lire(erreur);
+    QVERIFY2(donnees, qPrintable(erreur));
+    QCOMPARE(donnees->parties.size(), 6);
+    QStringList codes, jours, duJour;
+    for (const ResumePartie &p : donnees->parties) {
+      codes << p.code;
+      jours << (p.jour ? p.jour->toString(Qt::ISODate) : QString());
+      duJour << (p.duJour ? QStringLiteral("oui") : QStringLiteral("non"));
+    }
+    QCOMPARE(codes, (QStringList{"K7QM3XPZ", "K7QM3XPZ", "K7QM3XPZ", "K7QM3XPZ", "00000000", ""}));
+    QCOMPARE(jours, (QStringList{"2026-11-30", "2026-11-30", "2026-11-30", "2026-11-30", "", ""}));
+    QCOMPARE(duJour, (QStringList{"non", "oui", "non", "non", "non", "non"}));
+  }
+
+  // A history written before games had codes: read as it is, its games
+  // without one, and given the table of codes with the next game.
+  void unHistoriqueSansCodesLesRecoitAvecLaPartieSuivante() {
+    Historique h;
+    h.historique.Archiver(HistoriqueEssai::Partie(Lundi, 10, true));
+    h.base->Ecrire(QStringLiteral("DROP TABLE CODES_PARTIES"));
+    QString erreur;
+    auto donnees = h.historique.Lire(erreur);
+    QVERIFY2(donnees, qPrintable(erreur));
+    QCOMPARE(donnees->parties.size(), 1);
+    QVERIFY(donnees->parties.first().code.isEmpty());
+    QVERIFY(h.historique.Csv(erreur));
+
+    PartieJouee suivante = HistoriqueEssai::Partie(Mardi, 10, true);
+    suivante.code = QStringLiteral("K7QM3XPZ");
+    suivante.jour = Mardi.date();
+    QVERIFY(h.historique.Archiver(suivante));
+    QVERIFY(Tables(*h.base).contains(QStringLiteral("CODES_PARTIES")));
+    donnees = h.historique.Lire(erreur);
+    QVERIFY2(donnees, qPrintable(erreur));
+    QCOMPARE(donnees->parties.size(), 2);
+    QVERIFY(donnees->parties.at(0).code.isEmpty());
+    QCOMPARE(donnees->parties.at(1).code, QStringLiteral("K7QM3XPZ"));
+    QVERIFY(donnees->parties.at(1).duJour);
+  }
+
+  // Codes and days the file holds that this game never writes are dropped,
+  // the game kept.
+  void unCodeIllisibleNeCompteNiCodeNiJour() {
+    Historique h;
+    PartieJouee partie = HistoriqueEssai::Partie(Lundi, 10, true);
+    partie.code = QStringLiteral("K7QM3XPZ");
+    partie.jour = Lundi.date();
+    h.historique.Archiver(partie);
+    h.base->Ecrire(QStringLiteral("UPDATE CODES_PARTIES SET CODE = 'K7QM3XP6', JOUR = 'hier'"));
+    QString erreur;
+    const auto donnees = h.historique.Lire(erreur);
+    QVERIFY2(donnees, qPrintable(erreur));
+    QCOMPARE(donnees->parties.size(), 1);
+    QVERIFY(donnees->parties.first().code.isEmpty());
+    QVERIFY(!donnees->parties.first().jour);
+    QVERIFY(!donnees->parties.first().duJour);
   }
 
   // Tables that are not this version's are neither read nor written, and

@@ -82,7 +82,9 @@ private Q_SLOTS:
         (QStringList{"Parties jouées : 0",
                      "Aucune partie terminée pour l'instant : les moyennes viendront avec la "
                      "première.",
-                     "Série de jours en cours : 0 jour", "Meilleure série de jours : 0 jour"}));
+                     "Série de jours en cours : 0 jour", "Meilleure série de jours : 0 jour",
+                     "Parties du jour jouées : 0", "Série de parties du jour en cours : 0 jour",
+                     "Meilleure série de parties du jour : 0 jour"}));
   }
 
   void lesSeriesDeJoursSuiventLeCalendrier_data() {
@@ -129,7 +131,47 @@ private Q_SLOTS:
                      "Part moyenne du meilleur possible : 68\u00a0%",
                      "Meilleure partie : 60 points, le 31/01/2026",
                      "Plus long mot trouvé : ANTILOPES (9 lettres)",
-                     "Série de jours en cours : 1 jour", "Meilleure série de jours : 3 jours"}));
+                     "Série de jours en cours : 1 jour", "Meilleure série de jours : 3 jours",
+                     "Parties du jour jouées : 0", "Série de parties du jour en cours : 0 jour",
+                     "Meilleure série de parties du jour : 0 jour"}));
+  }
+
+  // The runs of games of the day count the days with one finished, once a
+  // day, under the day of its code: a game of the day left, played again,
+  // or finished after midnight adds no day.
+  void lesSeriesDePartiesDuJourNeComptentQueLaPremiereFinie() {
+    const auto duJour = [](const char *quand, const char *jour, bool finie) {
+      ResumePartie partie = Partie(quand, 50, 70, finie);
+      partie.code = QStringLiteral("K7QM3XPZ");
+      partie.jour = QDate::fromString(QString::fromLatin1(jour), Qt::ISODate);
+      return partie;
+    };
+    DonneesHistorique donnees;
+    donnees.parties = {
+        duJour("2026-01-28T10:00:00", "2026-01-28", false), // left: not the 28th's
+        duJour("2026-01-30T10:00:00", "2026-01-30", true),
+        Partie("2026-01-31T09:00:00", 40, 80),             // a game of no day
+        duJour("2026-01-31T23:50:00", "2026-01-31", true), // ended after midnight
+        duJour("2026-02-01T11:00:00", "2026-02-01", true),
+        duJour("2026-02-01T12:00:00", "2026-02-01", true), // played again
+    };
+    Statistiques::MarquerPartiesDuJour(donnees.parties);
+    QList<bool> marques;
+    for (const ResumePartie &partie : std::as_const(donnees.parties))
+      marques << partie.duJour;
+    QCOMPARE(marques, (QList<bool>{false, true, false, true, true, false}));
+
+    // Today's not played yet: the run up to yesterday goes on.
+    Chiffres chiffres = Statistiques::Calculer(donnees, QDate(2026, 2, 2));
+    QCOMPARE(chiffres.partiesDuJour, 3);
+    QCOMPARE(chiffres.serieDuJourActuelle, 3);
+    QCOMPARE(chiffres.meilleureSerieDuJour, 3);
+    QVERIFY(Statistiques::TexteChiffres(chiffres).contains(
+        QStringLiteral("Série de parties du jour en cours : 3 jours")));
+    // A day missed ends it; the best stays.
+    chiffres = Statistiques::Calculer(donnees, QDate(2026, 2, 3));
+    QCOMPARE(chiffres.serieDuJourActuelle, 0);
+    QCOMPARE(chiffres.meilleureSerieDuJour, 3);
   }
 
   void chaqueGraphiqueDonneSesChiffresEnTexte() {
