@@ -335,12 +335,13 @@ private Q_SLOTS:
     for (int i = 0; i < barre->childCount(); ++i)
       if (barre->child(i)->object()->inherits("QToolButton"))
         boutons << barre->child(i)->text(QAccessible::Name);
-    // The game's twelve, then the two it adds.
-    QCOMPARE(boutons.size(), 14);
+    // The game's twelve, then the five it adds.
+    QCOMPARE(boutons.size(), 17);
     QCOMPARE(boutons.at(7), QStringLiteral("Activation du son"));
     QCOMPARE(boutons.at(11), QStringLiteral("Quitter"));
     QCOMPARE(boutons.at(12), QStringLiteral("Réglages de la partie"));
-    QCOMPARE(boutons.last(), QStringLiteral("Statistiques de vos parties"));
+    QCOMPARE(boutons.at(13), QStringLiteral("Statistiques de vos parties"));
+    QCOMPARE(boutons.last(), QStringLiteral("Copier le résultat à partager"));
     // The recap is read row by row.
     const qsizetype rang = lus.indexOf(QStringLiteral("RecapTirages0"));
     QCOMPARE(lus.mid(rang, 4),

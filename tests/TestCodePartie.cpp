@@ -325,6 +325,11 @@ private Q_SLOTS:
         << ordinaire
         << "Vocadix, partie K7QM-3XPZ\n50 points sur 55 possibles (91\u00a0%), en 60 secondes "
            "par jeu\n●◐●◐●◐●◐●◐";
+    // A draw that allowed no word: nothing found, as nothing could be.
+    PartieJouee vide = Jouee({0, 9, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 9, 0, 0, 0, 0, 0, 0, 0, 0});
+    vide.code = QStringLiteral("00000000");
+    QTest::newRow("jeux sans mot possible")
+        << vide << "Vocadix, partie 0000-0000\n9 points sur 9 possibles (100\u00a0%)\n○●○○○○○○○○";
     PartieJouee premier = duJour;
     premier.jour = QDate(2027, 1, 1);
     premier.temps = 0;

@@ -52,7 +52,7 @@ private Q_SLOTS:
         "",     "Apropos",        "",           "Aide",   "Quitter"};
     const QList<int> images = {0, 1, 2, 0, 3, 4, 0, 5, 6, 0, 7, 0, 8, 14, 0, 13, 0, 11, 10};
     // The game's own nineteen, then what it adds behind a separator of its own.
-    QCOMPARE(barre.Nombre(), 23);
+    QCOMPARE(barre.Nombre(), 26);
     for (int p = 1; p <= 19; ++p) {
       QCOMPARE(barre.Cle(p), cles.at(p - 1));
       QCOMPARE(barre.Bouton(p)->isSeparator(), cles.at(p - 1).isEmpty());
@@ -71,12 +71,27 @@ private Q_SLOTS:
     QCOMPARE(barre.Cle(23), QStringLiteral("Statistiques"));
     QCOMPARE(barre.Image(23), 17);
     QCOMPARE(barre.Bouton(23)->toolTip(), QStringLiteral("Statistiques de vos parties"));
+    // Next to it, the games of a code.
+    const std::tuple<int, const char *, int, const char *, const char *> codes[] = {
+        {24, "PartieDuJour", 18, "Partie du jour", "Ctrl+Shift+N"},
+        {25, "RejouerCode", 19, "Rejouer une partie par son code", "Ctrl+O"},
+        {26, "Partager", 20, "Copier le résultat à partager", "Ctrl+Shift+C"},
+    };
+    for (const auto &[position, cle, image, infobulle, raccourci] : codes) {
+      QCOMPARE(barre.Cle(position), QLatin1String(cle));
+      QCOMPARE(barre.Image(position), image);
+      QCOMPARE(barre.Bouton(position)->toolTip(), QString::fromUtf8(infobulle));
+      QCOMPARE(BarreCommandes::Raccourci(QLatin1String(cle)),
+               QKeySequence(QString::fromLatin1(raccourci)));
+    }
     // Only the first game command is live before a game.
     for (const char *cle : {"NouveauJeu", "Consonnes", "Voyelles", "Stop", "Verification"})
       QVERIFY2(!essai.Actif(QLatin1String(cle)), cle);
     for (const char *cle : {"NouvellePartie", "Scores", "AvecSon", "AvecMessage", "Apropos", "Aide",
-                            "Quitter", "Reglages", "Statistiques"})
+                            "Quitter", "Reglages", "Statistiques", "PartieDuJour", "RejouerCode"})
       QVERIFY2(essai.Actif(QLatin1String(cle)), cle);
+    // Nothing to share before a game is over.
+    QVERIFY(!essai.Actif(QStringLiteral("Partager")));
   }
 
   void lesControlesSontPlacesDepuisLesTwips() {
@@ -205,7 +220,7 @@ private Q_SLOTS:
     QCOMPARE(barre.Image(13), cleSon == QLatin1String("SansSon") ? 9 : 8);
     QCOMPARE(barre.Image(14), cleMessage == QLatin1String("SansMessage") ? 15 : 14);
     QCOMPARE(!essai.Etiquette(QStringLiteral("Message"))->isHidden(), messageVisible);
-    QCOMPARE(barre.Nombre(), 23);
+    QCOMPARE(barre.Nombre(), 26);
   }
 
   void lesBoutonsDOptionChangentDeFormeEtReviennent() {
@@ -241,7 +256,7 @@ private Q_SLOTS:
     QCOMPARE(barre.Bouton(14)->toolTip(),
              QStringLiteral("Désactiver l'aide au déroulement de la partie"));
     // The other buttons kept their places.
-    QCOMPARE(barre.Nombre(), 23);
+    QCOMPARE(barre.Nombre(), 26);
     QCOMPARE(barre.Cle(12), QString());
     QCOMPARE(barre.Cle(16), QStringLiteral("Apropos"));
     QVERIFY(essai.plateforme.sons.size() == 1); // the new game's only

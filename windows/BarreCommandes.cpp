@@ -31,6 +31,9 @@ const std::pair<const char *, const char *> Raccourcis[] = {
     {"Quitter", "Ctrl+Q"},
     {"Reglages", "Ctrl+R"},
     {"Statistiques", "Ctrl+H"},
+    {"PartieDuJour", "Ctrl+Shift+N"},
+    {"RejouerCode", "Ctrl+O"},
+    {"Partager", "Ctrl+Shift+C"},
 };
 
 using Style = BarreCommandes::Style;
@@ -66,6 +69,9 @@ const Emplacement Commandes[] = {
     {"Reglages", Style::Simple, 16, "Réglages de la partie"},
     {"", Style::Separateur, 0, ""},
     {"Statistiques", Style::Simple, 17, "Statistiques de vos parties"},
+    {"PartieDuJour", Style::Simple, 18, "Partie du jour"},
+    {"RejouerCode", Style::Simple, 19, "Rejouer une partie par son code"},
+    {"Partager", Style::Simple, 20, "Copier le résultat à partager"},
 };
 
 // The two forms of an option button: while its option is on, and off. Its

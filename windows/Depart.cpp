@@ -4,6 +4,7 @@
 #include "data/MoteurBase.h"
 #include "platform/Plateforme.h"
 #include "rules/MotsJoues.h"
+#include "rules/Partage.h"
 #include "rules/Preferences.h"
 #include "rules/Reglages.h"
 #include "rules/Revelation.h"
@@ -14,10 +15,12 @@
 #include "windows/BarreCommandes.h"
 #include "windows/BarreEtat.h"
 #include "windows/ConteneurAccessible.h"
+#include "windows/DialogueCode.h"
 #include "windows/DialogueReglages.h"
 #include "windows/Disposition.h"
 #include "windows/Enregistre.h"
 #include "windows/FenetreDefinitions.h"
+#include "windows/FenetrePartage.h"
 #include "windows/FenetreStatistiques.h"
 #include "windows/PanneauLettres.h"
 #include "windows/Scores.h"
@@ -129,6 +132,23 @@ QLabel *Depart::Etiquette(const QString &nom, int gauche, int haut, int largeur,
   return etiquette;
 }
 
+QToolButton *Depart::BoutonFinDePartie(const QString &nom, int image, const QString &texte,
+                                       const QString &action, const QString &raccourci, int haut) {
+  auto *bouton = new QToolButton(m_surface);
+  bouton->setObjectName(nom);
+  bouton->setIcon(BanqueImages::Image(image));
+  bouton->setIconSize(QSize(31, 31));
+  bouton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  bouton->setText(texte);
+  bouton->setAccessibleName(action);
+  bouton->setToolTip(QStringLiteral("%1 (%2)").arg(action, raccourci));
+  bouton->setFont(Police(8.25));
+  bouton->setFocusPolicy(Qt::TabFocus);
+  Placer(bouton, 4560, haut, 1680, 1020);
+  bouton->hide();
+  return bouton;
+}
+
 void Depart::CreerControles() {
   ConteneurAccessible::Installer();
   m_surface = new Surface(this);
@@ -137,6 +157,8 @@ void Depart::CreerControles() {
 
   BarreBoutons = new BarreCommandes(m_surface);
   BarreBoutons->Garnir();
+  // Nothing to share before a game is over.
+  BarreBoutons->Activer(QStringLiteral("Partager"), false);
 
   Message = new QLabel(m_surface);
   Message->setObjectName(QStringLiteral("Message"));
@@ -233,21 +255,31 @@ void Depart::CreerControles() {
   });
 
   // Between the dial and the recap, where nothing is drawn once a game is
-  // over: the command bar's own picture, named.
-  VoirStatistiques = new QToolButton(m_surface);
-  VoirStatistiques->setObjectName(QStringLiteral("VoirStatistiques"));
-  VoirStatistiques->setIcon(BanqueImages::Image(17));
-  VoirStatistiques->setIconSize(QSize(31, 31));
-  VoirStatistiques->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  VoirStatistiques->setText(QStringLiteral("Vos statistiques"));
-  VoirStatistiques->setAccessibleName(QStringLiteral("Voir les statistiques de vos parties"));
-  VoirStatistiques->setToolTip(QStringLiteral("Voir les statistiques de vos parties (Ctrl+H)"));
-  VoirStatistiques->setFont(Police(8.25));
-  VoirStatistiques->setFocusPolicy(Qt::TabFocus);
-  Placer(VoirStatistiques, 4560, 5520, 1680, 1140);
-  VoirStatistiques->hide();
+  // over: the command bar's own pictures, named. The history a click away,
+  // and the text that tells the game to others.
+  VoirStatistiques = BoutonFinDePartie(
+      QStringLiteral("VoirStatistiques"), 17, QStringLiteral("Vos statistiques"),
+      QStringLiteral("Voir les statistiques de vos parties"), QStringLiteral("Ctrl+H"), 5520);
   connect(VoirStatistiques, &QToolButton::clicked, this,
           [this] { BarreBoutons_ButtonClick(QStringLiteral("Statistiques")); });
+  PartagerResultat = BoutonFinDePartie(
+      QStringLiteral("PartagerResultat"), 20, QStringLiteral("Partager"),
+      QStringLiteral("Copier le résultat à partager"), QStringLiteral("Ctrl+Maj+C"), 6600);
+  connect(PartagerResultat, &QToolButton::clicked, this,
+          [this] { BarreBoutons_ButtonClick(QStringLiteral("Partager")); });
+
+  // Under the round counter and the total, above the dial: the code of the
+  // game, which gives its letters again.
+  CodeEnCours = new QLabel(m_surface);
+  CodeEnCours->setObjectName(QStringLiteral("CodePartie"));
+  CodeEnCours->setFont(Police(9.75));
+  CodeEnCours->setAlignment(Qt::AlignCenter);
+  Colorer(CodeEnCours, Violet, GrisClair);
+  CodeEnCours->setAutoFillBackground(false);
+  CodeEnCours->setToolTip(QStringLiteral("Avec ce code, « Rejouer un code » (Ctrl+O) redonne les "
+                                         "mêmes lettres pour les mêmes choix."));
+  Placer(CodeEnCours, 720, 4815, 5055, 315);
+  CodeEnCours->hide();
 
   // Under the recap, where its fourth column has no room: the last round's
   // longest words, each leading to its definition.
@@ -287,6 +319,9 @@ void Depart::RelierCommandes() {
       {"Aide", &Depart::ProcAide},
       {"Reglages", &Depart::ProcReglages},
       {"Statistiques", &Depart::ProcStatistiques},
+      {"PartieDuJour", &Depart::ProcPartieDuJour},
+      {"RejouerCode", &Depart::ProcRejouerCode},
+      {"Partager", &Depart::ProcPartager},
   };
   for (const auto &autre : autres) {
     const auto procedure = autre.second;
@@ -348,7 +383,10 @@ void Depart::SuivrePartie() {
     if (m_partie.Classable())
       OuvrirEnregistre(total);
     VoirStatistiques->show();
+    PartagerResultat->show();
+    BarreBoutons->Activer(QStringLiteral("Partager"), m_chronique.DerniereFinie().has_value());
   });
+  connect(partie, &Partie::CodeChange, this, &Depart::MontrerCode);
 }
 
 void Depart::Afficher(const QString &texte, Icone icone) {
@@ -653,7 +691,46 @@ void Depart::ProcStatistiques() {
   // A game that has just ended is in the history before it is read.
   m_chronique.EcrireEnAttente();
   FenetreStatistiques fenetre(m_plateforme, m_historique, m_plateforme.Maintenant().date(), this);
-  m_plateforme.ExecuterDialogue(fenetre);
+  if (m_plateforme.ExecuterDialogue(fenetre) == QDialog::Accepted && fenetre.CodeARejouer()) {
+    m_partie.NouvellePartieDeCode(*fenetre.CodeARejouer());
+    m_annonce->Dire(CodeEnCours->accessibleName());
+  }
+}
+
+void Depart::ProcPartieDuJour() {
+  // The player's own calendar day: the game changes at his midnight.
+  const QDate jour = CodePartie::Jour(m_plateforme.Maintenant());
+  m_partie.NouvellePartieDeCode(CodePartie::DuJour(jour), jour);
+  m_annonce->Dire(CodeEnCours->accessibleName());
+}
+
+void Depart::ProcRejouerCode() {
+  DialogueCode dialogue(CodeEnCours->isHidden() ? QString() : m_partie.Code().TexteLisible(), this);
+  if (m_plateforme.ExecuterDialogue(dialogue) != QDialog::Accepted || !dialogue.Code())
+    return;
+  m_partie.NouvellePartieDeCode(*dialogue.Code());
+  m_annonce->Dire(CodeEnCours->accessibleName());
+}
+
+void Depart::ProcPartager() {
+  if (const std::optional<PartieJouee> &partie = m_chronique.DerniereFinie()) {
+    FenetrePartage fenetre(Partage::Texte(*partie), this);
+    m_plateforme.ExecuterDialogue(fenetre);
+  }
+}
+
+void Depart::MontrerCode() {
+  const CodePartie &code = m_partie.Code();
+  const std::optional<QDate> &jour = m_partie.Jour();
+  if (jour) {
+    CodeEnCours->setText(QStringLiteral("Partie du jour : %1").arg(code.TexteLisible()));
+    CodeEnCours->setAccessibleName(QStringLiteral("Partie du jour du %1, code %2")
+                                       .arg(Partage::Date(*jour), code.TexteEpele()));
+  } else {
+    CodeEnCours->setText(QStringLiteral("Code de la partie : %1").arg(code.TexteLisible()));
+    CodeEnCours->setAccessibleName(QStringLiteral("Code de la partie : %1").arg(code.TexteEpele()));
+  }
+  CodeEnCours->show();
 }
 
 void Depart::ProcApropos() {
@@ -685,6 +762,7 @@ void Depart::MontrerPhase(Partie::Phase phase) {
   if (phase == Partie::Phase::PartieOuverte) {
     EffacerBilan();
     VoirStatistiques->hide();
+    PartagerResultat->hide();
   }
 }
 

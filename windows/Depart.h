@@ -93,6 +93,10 @@ private:
   void ProcAide();
   void ProcReglages();
   void ProcStatistiques();
+  void ProcPartieDuJour();
+  void ProcRejouerCode();
+  void ProcPartager();
+  void MontrerCode();
   // Switches the option button at this position to its other form, and its
   // option with it.
   void Basculer(int position);
@@ -117,6 +121,10 @@ private:
   QLabel *Panneau(const QString &nom, int gauche, int haut, int largeur, int hauteur,
                   const QColor &texte, double points);
   QLabel *Etiquette(const QString &nom, int gauche, int haut, int largeur, int hauteur);
+  // A button beside the dial for once a game is over, with the picture and
+  // the shortcut of its command.
+  QToolButton *BoutonFinDePartie(const QString &nom, int image, const QString &texte,
+                                 const QString &action, const QString &raccourci, int haut);
   double Dpi() const;
 
   Plateforme &m_plateforme;
@@ -162,6 +170,9 @@ private:
   QLabel *DerniersMots = nullptr;
   // Beside the dial once a game is over: the history, a click away.
   QToolButton *VoirStatistiques = nullptr;
+  QToolButton *PartagerResultat = nullptr;
+  // The code of the game under way, from its start on.
+  QLabel *CodeEnCours = nullptr;
   // What a screen reader is told as the game goes.
   Annonce *m_annonce = nullptr;
   QString m_guidageDit;

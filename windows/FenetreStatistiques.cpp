@@ -2,6 +2,7 @@
 
 #include "data/HistoriqueBase.h"
 #include "platform/Plateforme.h"
+#include "rules/CodePartie.h"
 #include "windows/Annonce.h"
 #include "windows/Disposition.h"
 #include "windows/ListeLue.h"
@@ -46,6 +47,17 @@ QString Temps(int secondes) {
   return secondes ? QStringLiteral("%1 s").arg(secondes) : QStringLiteral("sans limite");
 }
 
+// A game's code as the main window shows it, and whether it was its day's
+// game of the day.
+QString CodeLisible(const ResumePartie &partie) {
+  QString erreur;
+  const std::optional<CodePartie> code = CodePartie::Lire(partie.code, erreur);
+  if (!code)
+    return {};
+  return partie.duJour ? QStringLiteral("%1, du jour").arg(code->TexteLisible())
+                       : code->TexteLisible();
+}
+
 // The past games, most recent first.
 class ModeleParties : public QAbstractTableModel {
 public:
@@ -56,13 +68,13 @@ public:
     return parent.isValid() ? 0 : int(m_parties.size());
   }
   int columnCount(const QModelIndex &parent = {}) const override {
-    return parent.isValid() ? 0 : 6;
+    return parent.isValid() ? 0 : 7;
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
       return QAbstractTableModel::headerData(section, orientation, role);
-    static const char *const titres[] = {"Date", "Temps",   "Total", "Meilleur possible",
-                                         "Part", "Terminée"};
+    static const char *const titres[] = {"Date", "Temps",    "Total", "Meilleur possible",
+                                         "Part", "Terminée", "Code"};
     return QString::fromUtf8(titres[section]);
   }
   QVariant data(const QModelIndex &index, int role) const override {
@@ -85,8 +97,10 @@ public:
       return partie.meilleur ? QStringLiteral("%1 points").arg(*partie.meilleur) : QString();
     case 4:
       return partie.Part() ? Statistiques::Pourcentage(*partie.Part()) : QString();
-    default:
+    case 5:
       return partie.finie ? QStringLiteral("oui") : QStringLiteral("non");
+    default:
+      return CodeLisible(partie);
     }
   }
 
@@ -356,9 +370,10 @@ QWidget *FenetreStatistiques::PageParties(const DonneesHistorique &donnees) {
   m_parties = donnees.parties;
   std::reverse(m_parties.begin(), m_parties.end());
 
-  auto *page = new QSplitter(Qt::Vertical);
+  auto *page = new QWidget;
   page->setObjectName(QStringLiteral("PageParties"));
-  page->setChildrenCollapsible(false);
+  auto *tables = new QSplitter(Qt::Vertical, page);
+  tables->setChildrenCollapsible(false);
   m_tableParties = new QTableView;
   m_tableParties->setObjectName(QStringLiteral("TableParties"));
   m_tableParties->setAccessibleName(QStringLiteral("Vos parties, la plus récente en tête"));
@@ -382,10 +397,33 @@ QWidget *FenetreStatistiques::PageParties(const DonneesHistorique &donnees) {
   m_tableJeux->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   m_tableJeux->setTabKeyNavigation(false);
 
+  // The game chosen, played again from its code.
+  m_rejouer = new QPushButton(QStringLiteral("&Rejouer cette partie"), page);
+  m_rejouer->setObjectName(QStringLiteral("RejouerPartie"));
+  m_rejouer->setAccessibleDescription(
+      QStringLiteral("Une nouvelle partie du même code : les mêmes lettres pour les mêmes choix."));
+  m_rejouer->setEnabled(false);
+  connect(m_rejouer, &QPushButton::clicked, this, [this] {
+    const int ligne = m_tableParties->currentIndex().row();
+    QString erreur;
+    if (ligne >= 0 && ligne < m_parties.size())
+      m_codeARejouer = CodePartie::Lire(m_parties.at(ligne).code, erreur);
+    if (m_codeARejouer)
+      accept();
+  });
+
   connect(m_tableParties->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex &courant) { MontrerJeux(courant.row()); });
-  page->addWidget(m_tableParties);
-  page->addWidget(m_tableJeux);
+          [this](const QModelIndex &courant) {
+            MontrerJeux(courant.row());
+            m_rejouer->setEnabled(courant.row() >= 0 && courant.row() < m_parties.size() &&
+                                  !m_parties.at(courant.row()).code.isEmpty());
+          });
+  tables->addWidget(m_tableParties);
+  tables->addWidget(m_tableJeux);
+  auto *mise = new QVBoxLayout(page);
+  mise->setContentsMargins(0, 0, 0, 0);
+  mise->addWidget(tables);
+  mise->addWidget(m_rejouer, 0, Qt::AlignRight);
   page->setFocusProxy(m_tableParties);
   if (!m_parties.isEmpty())
     m_tableParties->setCurrentIndex(m_tableParties->model()->index(0, 0));

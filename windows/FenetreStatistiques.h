@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/CodePartie.h"
 #include "rules/Statistiques.h"
 
 #include <QDate>
@@ -20,7 +21,7 @@ class QWidget;
 // The history of the player's games: its figures, three charts with their
 // numbers as text beside them, the past games with their rounds, and the
 // export of the whole as a CSV file. The history is read when the window
-// opens, and never written.
+// opens, and never written. A past game may be chosen to be played again.
 class FenetreStatistiques : public QDialog {
   Q_OBJECT
 
@@ -36,6 +37,9 @@ public:
   QString Avertissement() const;
 
   void ExporterCsv();
+  // The code of the game chosen to be played again, once the window closed
+  // on it.
+  const std::optional<CodePartie> &CodeARejouer() const { return m_codeARejouer; }
 
 private:
   void Construire(const DonneesHistorique &donnees, const Chiffres &chiffres);
@@ -58,5 +62,7 @@ private:
   QTableView *m_tableParties = nullptr;
   QTableWidget *m_tableJeux = nullptr;
   QPushButton *m_exporter = nullptr;
+  QPushButton *m_rejouer = nullptr;
+  std::optional<CodePartie> m_codeARejouer;
   Annonce *m_annonce = nullptr;
 };
