@@ -7,9 +7,10 @@
 #include <array>
 
 Partage::Signe Partage::SigneDe(const JeuJoue &jeu) {
-  if (jeu.meilleur && jeu.points == *jeu.meilleur)
-    return Signe::Meilleur;
-  return jeu.points > 0 ? Signe::PlusCourt : Signe::Aucun;
+  // A draw that allowed no word leaves the round empty, as the player did.
+  if (jeu.points <= 0)
+    return Signe::Aucun;
+  return jeu.meilleur && jeu.points >= *jeu.meilleur ? Signe::Meilleur : Signe::PlusCourt;
 }
 
 QChar Partage::Caractere(Signe signe) {

@@ -12,7 +12,7 @@
 namespace Partage {
 
 // A round as its sign tells it: the longest word its draw allowed, a
-// shorter one, or none that scored.
+// shorter one, or none that scored (and none when the draw allowed none).
 enum class Signe { Meilleur, PlusCourt, Aucun };
 Signe SigneDe(const JeuJoue &jeu);
 QChar Caractere(Signe signe);
