@@ -30,12 +30,14 @@ FenetrePartage::FenetrePartage(const QString &texte, QWidget *parent)
   // As it will read once pasted; the line of signs larger, since the
   // fonts draw them small.
   QStringList lignes = texte.split(u'\n');
-  for (QString &ligne : lignes)
-    ligne = ligne.toHtmlEscaped();
-  if (lignes.size() > 1)
-    lignes.last() = QStringLiteral("<span style=\"font-size:22pt\">%1</span>").arg(lignes.last());
+  // A paragraph a line, so that it reads as lines.
+  for (qsizetype i = 0; i < lignes.size(); ++i)
+    lignes[i] =
+        QStringLiteral("<p style=\"margin:0%1\">%2</p>")
+            .arg(i > 0 && i == lignes.size() - 1 ? QStringLiteral("; font-size:22pt") : QString(),
+                 lignes.at(i).toHtmlEscaped());
   m_vue = new QTextEdit(this);
-  m_vue->setHtml(lignes.join(QStringLiteral("<br>")));
+  m_vue->setHtml(lignes.join(QString()));
   m_vue->setObjectName(QStringLiteral("TextePartage"));
   m_vue->setReadOnly(true);
   m_vue->setAccessibleName(QStringLiteral("Texte à partager"));
