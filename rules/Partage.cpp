@@ -69,3 +69,17 @@ QString Partage::Texte(const PartieJouee &partie) {
     total += QStringLiteral(", en %1 secondes par jeu").arg(partie.temps);
   return QStringLiteral("Vocadix, %1\n%2\n%3").arg(titre, total, Signes(partie));
 }
+
+QString Partage::TexteDit(const PartieJouee &partie) {
+  const QString texte = Texte(partie);
+  const QString signes = Signes(partie);
+  const auto compte = [&signes](Signe signe) { return int(signes.count(Caractere(signe))); };
+  const auto jeux = [](int n) {
+    return n == 0 ? QStringLiteral("aucun")
+                  : QStringLiteral("%1 jeu%2").arg(n).arg(n > 1 ? "x" : "");
+  };
+  const QStringList lignes = texte.split(u'\n');
+  return QStringLiteral("%1. %2. %3 au plus long mot, %4 à un mot plus court, %5 sans mot.")
+      .arg(lignes.value(0), lignes.value(1), jeux(compte(Signe::Meilleur)),
+           jeux(compte(Signe::PlusCourt)), jeux(compte(Signe::Aucun)));
+}

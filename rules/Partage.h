@@ -31,5 +31,9 @@ QString Date(const QDate &jour);
 //   52 points sur 61 possibles (85 %)
 //   ●●◐●○●●◐●●
 QString Texte(const PartieJouee &partie);
+// The same for a screen reader, the signs counted in words:
+//   "Vocadix, partie K7QM-3XPZ. 52 points sur 61 possibles (85 %). 6 jeux
+//   au plus long mot, 3 à un mot plus court, 1 sans mot."
+QString TexteDit(const PartieJouee &partie);
 
 } // namespace Partage

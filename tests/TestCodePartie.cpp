@@ -345,6 +345,20 @@ private Q_SLOTS:
     QFETCH(QString, texte);
     QCOMPARE(Partage::Texte(partie), texte);
   }
+
+  // For a screen reader, the signs are counted in words.
+  void leTexteAPartagerSeDit() {
+    PartieJouee partie = Jouee({7, 6, 0, 8, 5, 7, 0, 9, 6, 7}, {7, 8, 6, 8, 7, 7, 7, 9, 6, 8});
+    partie.code = QStringLiteral("K7QM3XPZ");
+    QCOMPARE(Partage::TexteDit(partie),
+             QStringLiteral("Vocadix, partie K7QM-3XPZ. 55 points sur 73 possibles (75\u00a0%). "
+                            "5 jeux au plus long mot, 3 jeux à un mot plus court, 2 jeux sans "
+                            "mot."));
+    partie = Jouee({0, 9, 0, 0, 0, 0, 0, 0, 0, 0}, {5, 9, 5, 5, 5, 5, 5, 5, 5, 5});
+    partie.code = QStringLiteral("K7QM3XPZ");
+    QVERIFY(Partage::TexteDit(partie).endsWith(
+        QStringLiteral("1 jeu au plus long mot, aucun à un mot plus court, 9 jeux sans mot.")));
+  }
 };
 
 QTEST_GUILESS_MAIN(TestCodePartie)

@@ -714,7 +714,7 @@ void Depart::ProcRejouerCode() {
 
 void Depart::ProcPartager() {
   if (const std::optional<PartieJouee> &partie = m_chronique.DerniereFinie()) {
-    FenetrePartage fenetre(Partage::Texte(*partie), this);
+    FenetrePartage fenetre(Partage::Texte(*partie), Partage::TexteDit(*partie), this);
     m_plateforme.ExecuterDialogue(fenetre);
   }
 }

@@ -12,7 +12,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-FenetrePartage::FenetrePartage(const QString &texte, QWidget *parent)
+FenetrePartage::FenetrePartage(const QString &texte, const QString &dit, QWidget *parent)
     : QDialog(parent), m_texte(texte) {
   setObjectName(QStringLiteral("Partage"));
   setWindowTitle(QStringLiteral("Résultat à partager"));
@@ -41,7 +41,7 @@ FenetrePartage::FenetrePartage(const QString &texte, QWidget *parent)
   m_vue->setObjectName(QStringLiteral("TextePartage"));
   m_vue->setReadOnly(true);
   m_vue->setAccessibleName(QStringLiteral("Texte à partager"));
-  m_vue->setAccessibleDescription(explication->text());
+  m_vue->setAccessibleDescription(dit);
   m_vue->setFont(Disposition::Police(14.25, false));
   m_vue->setTabChangesFocus(true);
   m_vue->setLineWrapMode(QTextEdit::NoWrap);
@@ -74,6 +74,9 @@ FenetrePartage::FenetrePartage(const QString &texte, QWidget *parent)
   mise->setSizeConstraint(QLayout::SetFixedSize);
   explication->setFixedWidth(m_vue->width());
   copier->setFocus();
+  // Said once the window is up, as a screen reader reads no button's
+  // description on its own.
+  m_annonce->Dire(dit);
 }
 
 void FenetrePartage::Copier() {

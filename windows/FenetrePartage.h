@@ -12,7 +12,8 @@ class FenetrePartage : public QDialog {
   Q_OBJECT
 
 public:
-  explicit FenetrePartage(const QString &texte, QWidget *parent = nullptr);
+  // `dit`: the same for a screen reader, said as the window opens.
+  FenetrePartage(const QString &texte, const QString &dit, QWidget *parent = nullptr);
 
   // Puts the text on the clipboard, and says so.
   void Copier();

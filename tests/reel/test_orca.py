@@ -132,6 +132,27 @@ class Aveugle:
         time.sleep(2.5)
         self.ecran.touche("Escape")
         time.sleep(1.5)
+        # The text to share, copied; a code refused; the game of the day.
+        self.ecran.touche("ctrl+shift+c")
+        self.attendre(lambda r: r if r.trouver(nom="Texte à partager") else None,
+                      "the window of the text to share")
+        time.sleep(2)
+        self.ecran.touche("Return")
+        time.sleep(1.5)
+        self.ecran.touche("Escape")
+        time.sleep(1.5)
+        self.ecran.touche("ctrl+o")
+        self.attendre(lambda r: r if r.trouver(role="text", nom="Code de la partie :") else None,
+                      "the dialog of a code")
+        time.sleep(1.5)
+        self.ecran.xdotool("type", "--delay", 50, "K7QM")
+        self.ecran.touche("Return")
+        time.sleep(2)
+        self.ecran.touche("Escape")
+        time.sleep(1.5)
+        self.ecran.touche("ctrl+shift+n")
+        self.attendre(guide("Cliquez sur Nouveau jeu"), "the game of the day")
+        time.sleep(2.5)
         self.seance.processus.arreter(self.orca)
         with open(self.journal_orca, encoding="utf-8", errors="replace") as f:
             self.dit = PAROLE.findall(f.read())
@@ -166,6 +187,13 @@ class Aveugle:
         self.entendu(rf"{graphie} : (un|\d+) articles? du Littré\.|Le Littré n'a pas d'article "
                      rf"pour {graphie}\.", "whether the Littré has an article for it")
         self.entendu(r"Dernière partie : \d+\u00a0%", "the first line of the chart of shares")
+        self.entendu(r"^notification Vocadix, partie [0-9A-Z]{4}-"
+                     r"[0-9A-Z]{4}\. \d+ points sur \d+ possibles \(\d+\u00a0%\)\. (aucun|1 jeu|\d+ "
+                     r"jeux) au plus long mot", "the text to share, its signs in words")
+        self.entendu(r"Copié dans le presse-papiers", "that the text was copied")
+        self.entendu(r"Un code a huit caractères ; celui-ci en a 4\.", "why a code is refused")
+        self.entendu(r"Partie du jour du \d+(er)? [a-zéû]+ \d{4}, code( [0-9A-Z]){4},( [0-9A-Z]){4}",
+                     "the game of the day and its code, spelt out")
 
 
 def main():
@@ -184,7 +212,8 @@ def main():
                 ("the round stopped and verified", a.verifier_mot),
                 ("the game left to its end", a.finir),
                 ("the statistics opened, their next tab reached by keyboard; the definitions "
-                 "opened; Orca stopped",
+                 "opened; the text to share copied, a code refused, the game of the day "
+                 "started; Orca stopped",
                  a.statistiques),
                 ("Orca spoke each letter, the draw, the countdown, the word, the verdict, "
                  "the longest words and the total", a.ecouter)):
