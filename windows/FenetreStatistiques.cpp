@@ -382,7 +382,13 @@ QWidget *FenetreStatistiques::PageParties(const DonneesHistorique &donnees) {
   m_tableParties->setSelectionMode(QAbstractItemView::SingleSelection);
   m_tableParties->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_tableParties->verticalHeader()->hide();
-  m_tableParties->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Seven columns as wide as their contents need, the last one taking the
+  // rest: at 800 × 600 no date is cut. The widths are measured on the first
+  // rows only, however long the history.
+  QHeaderView *entete = m_tableParties->horizontalHeader();
+  entete->setResizeContentsPrecision(200);
+  entete->setSectionResizeMode(QHeaderView::ResizeToContents);
+  entete->setStretchLastSection(true);
   m_tableParties->setTabKeyNavigation(false);
 
   m_tableJeux = new QTableWidget(0, 5);

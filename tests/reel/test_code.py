@@ -24,7 +24,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bureau  # noqa: E402
 from bureau import attendre, verifier  # noqa: E402
-from test_demarrage import TITRE_VIDE  # noqa: E402
 from test_manche import guide, plus_longs  # noqa: E402
 from test_scores import vivant  # noqa: E402
 from test_statistiques import Historique  # noqa: E402
@@ -177,17 +176,7 @@ class Codes(Historique):
             points = self.jeu(k, k == 1)
             self.jours.append(("".join(self.tirage), points))
         self.touche("ctrl+j")
-        fenetre, _, _ = self.programme.attendre_boite("the end-of-game box")
-        self.programme.fermer_boite(fenetre)
-        dialogue = attendre(lambda: next((f for f, t in self.ecran.fenetres(self.programme.pid)
-                                          .items() if t in TITRE_VIDE and f != self.fenetre
-                                          and self.ecran.dialogue(f)), None),
-                            "the score-entry dialog")
-        self.ecran.activer(dialogue)
-        bouton = self.attendre(lambda r: r.trouver(role="push button", nom="Annuler"),
-                               "the score-entry dialog's button")
-        self.ecran.cliquer(*bouton.centre())
-        self.attendre(guide("Cliquez sur Nouvelle partie"), "the score entry to close")
+        self.fin_de_partie(sum(p for _, p in self.jours))
 
     def attendu(self):
         """The text to share, from the rounds as this script saw them."""

@@ -152,6 +152,10 @@ class Historique(test_clavier.Partie):
         self.totaux.append(total)
         self.mots_trouves.append(self.mot)
         self.touche("ctrl+j")
+        self.fin_de_partie(total, nom)
+
+    def fin_de_partie(self, total, nom=None):
+        """The end-of-game box, then the score entry, under `nom` or cancelled."""
         fenetre, _, texte = self.programme.attendre_boite("the end-of-game box")
         verifier(texte.endswith(f"Votre score est de {total} points !"), f"end box {texte!r}")
         self.programme.fermer_boite(fenetre)
