@@ -18,6 +18,7 @@
 #include "data/TableScores.h"
 #include "data/VueDonnees.h"
 #include "platform/PlateformeQt.h"
+#include "rules/CodePartie.h"
 #include "windows/FenetreStatistiques.h"
 
 #include "CleBase.h"
@@ -59,6 +60,10 @@ PartieJouee PartieAuHasard(QRandomGenerator &hasard, const QDateTime &debut) {
     partie.jeux << jeu;
   }
   partie.meilleur = meilleur;
+  // Each with its code; one in three the game of its day.
+  partie.code = CodePartie(hasard.generate64()).Texte();
+  if (hasard.bounded(3) == 0)
+    partie.jour = debut.date();
   return partie;
 }
 
