@@ -1,6 +1,5 @@
 #include "rules/Partage.h"
 
-#include "rules/CodePartie.h"
 #include "rules/Statistiques.h"
 
 #include <QLocale>
@@ -41,6 +40,25 @@ QString Partage::Date(const QDate &jour) {
   static const QLocale francais(QLocale::French, QLocale::France);
   const QString reste = francais.toString(jour, QStringLiteral("MMMM yyyy"));
   return (jour.day() == 1 ? QStringLiteral("1er") : QString::number(jour.day())) + u' ' + reste;
+}
+
+QString Partage::CodeMontre(const CodePartie &code, const std::optional<QDate> &jour) {
+  return (jour ? QStringLiteral("Partie du jour : %1") : QStringLiteral("Code de la partie : %1"))
+      .arg(code.TexteLisible());
+}
+
+QString Partage::CodeDit(const CodePartie &code, const std::optional<QDate> &jour) {
+  if (jour)
+    return QStringLiteral("Partie du jour du %1, code %2").arg(Date(*jour), code.TexteEpele());
+  return QStringLiteral("Code de la partie : %1").arg(code.TexteEpele());
+}
+
+QString Partage::CodeHistorique(const QString &code, bool duJour) {
+  QString erreur;
+  const std::optional<CodePartie> lu = CodePartie::Lire(code, erreur);
+  if (!lu)
+    return {};
+  return duJour ? QStringLiteral("%1, du jour").arg(lu->TexteLisible()) : lu->TexteLisible();
 }
 
 QString Partage::Intitule(const QString &code, const std::optional<QDate> &jour) {

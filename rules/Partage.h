@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/CodePartie.h"
 #include "rules/PartieJouee.h"
 
 #include <QChar>
@@ -23,6 +24,14 @@ QString Signes(const PartieJouee &partie);
 // "Partie du jour du 11 décembre 2026" or "Partie K7QM-3XPZ": the game of
 // this code, of this day when it was played as such.
 QString Intitule(const QString &code, const std::optional<QDate> &jour);
+// The code of a game as the main window shows it, "Code de la partie :
+// K7QM-3XPZ" or "Partie du jour : PVQH-26DE"; and as a screen reader says
+// it, the day in full and the code spelt out.
+QString CodeMontre(const CodePartie &code, const std::optional<QDate> &jour);
+QString CodeDit(const CodePartie &code, const std::optional<QDate> &jour);
+// A game's code in the list of the history: "PVQH-26DE", "PVQH-26DE, du
+// jour" for its day's game of the day; nothing for a game without one.
+QString CodeHistorique(const QString &code, bool duJour);
 // "1er décembre 2026".
 QString Date(const QDate &jour);
 

@@ -720,16 +720,8 @@ void Depart::ProcPartager() {
 }
 
 void Depart::MontrerCode() {
-  const CodePartie &code = m_partie.Code();
-  const std::optional<QDate> &jour = m_partie.Jour();
-  if (jour) {
-    CodeEnCours->setText(QStringLiteral("Partie du jour : %1").arg(code.TexteLisible()));
-    CodeEnCours->setAccessibleName(QStringLiteral("Partie du jour du %1, code %2")
-                                       .arg(Partage::Date(*jour), code.TexteEpele()));
-  } else {
-    CodeEnCours->setText(QStringLiteral("Code de la partie : %1").arg(code.TexteLisible()));
-    CodeEnCours->setAccessibleName(QStringLiteral("Code de la partie : %1").arg(code.TexteEpele()));
-  }
+  CodeEnCours->setText(Partage::CodeMontre(m_partie.Code(), m_partie.Jour()));
+  CodeEnCours->setAccessibleName(Partage::CodeDit(m_partie.Code(), m_partie.Jour()));
   CodeEnCours->show();
 }
 

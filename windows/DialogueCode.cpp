@@ -20,7 +20,6 @@ DialogueCode::DialogueCode(const QString &propose, QWidget *parent) : QDialog(pa
   m_saisie->setFont(Disposition::Police(14.25));
   // Room for a code written with spaces or hyphens, and no more.
   m_saisie->setMaxLength(24);
-  m_saisie->setPlaceholderText(QStringLiteral("K7QM-3XPZ"));
   invite->setBuddy(m_saisie);
   const QString aide = QStringLiteral(
       "Huit chiffres ou lettres, majuscules ou minuscules, comme K7QM-3XPZ. Avec les mêmes choix "

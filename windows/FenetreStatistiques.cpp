@@ -2,7 +2,7 @@
 
 #include "data/HistoriqueBase.h"
 #include "platform/Plateforme.h"
-#include "rules/CodePartie.h"
+#include "rules/Partage.h"
 #include "windows/Annonce.h"
 #include "windows/Disposition.h"
 #include "windows/ListeLue.h"
@@ -47,17 +47,6 @@ QString Temps(int secondes) {
   return secondes ? QStringLiteral("%1 s").arg(secondes) : QStringLiteral("sans limite");
 }
 
-// A game's code as the main window shows it, and whether it was its day's
-// game of the day.
-QString CodeLisible(const ResumePartie &partie) {
-  QString erreur;
-  const std::optional<CodePartie> code = CodePartie::Lire(partie.code, erreur);
-  if (!code)
-    return {};
-  return partie.duJour ? QStringLiteral("%1, du jour").arg(code->TexteLisible())
-                       : code->TexteLisible();
-}
-
 // The past games, most recent first.
 class ModeleParties : public QAbstractTableModel {
 public:
@@ -100,7 +89,7 @@ public:
     case 5:
       return partie.finie ? QStringLiteral("oui") : QStringLiteral("non");
     default:
-      return CodeLisible(partie);
+      return Partage::CodeHistorique(partie.code, partie.duJour);
     }
   }
 
