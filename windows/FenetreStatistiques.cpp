@@ -393,7 +393,7 @@ QWidget *FenetreStatistiques::PageParties(const DonneesHistorique &donnees) {
   m_tableJeux->setTabKeyNavigation(false);
 
   // The game chosen, played again from its code.
-  m_rejouer = new QPushButton(QStringLiteral("&Rejouer cette partie"), page);
+  m_rejouer = new QPushButton(QStringLiteral("Rej&ouer cette partie"), page);
   m_rejouer->setObjectName(QStringLiteral("RejouerPartie"));
   m_rejouer->setAccessibleDescription(
       QStringLiteral("Une nouvelle partie du même code : les mêmes lettres pour les mêmes choix."));
