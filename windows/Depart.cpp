@@ -691,25 +691,27 @@ void Depart::ProcStatistiques() {
   // A game that has just ended is in the history before it is read.
   m_chronique.EcrireEnAttente();
   FenetreStatistiques fenetre(m_plateforme, m_historique, m_plateforme.Maintenant().date(), this);
-  if (m_plateforme.ExecuterDialogue(fenetre) == QDialog::Accepted && fenetre.CodeARejouer()) {
-    m_partie.NouvellePartieDeCode(*fenetre.CodeARejouer());
-    m_annonce->Dire(CodeEnCours->accessibleName());
-  }
+  if (m_plateforme.ExecuterDialogue(fenetre) == QDialog::Accepted && fenetre.CodeARejouer())
+    JouerCode(*fenetre.CodeARejouer());
+}
+
+void Depart::JouerCode(const CodePartie &code, std::optional<QDate> jour) {
+  m_partie.NouvellePartieDeCode(code, jour);
+  // Said once that game has begun, with the code it shows.
+  m_partie.Executer([this] { m_annonce->Dire(CodeEnCours->accessibleName()); });
 }
 
 void Depart::ProcPartieDuJour() {
   // The player's own calendar day: the game changes at his midnight.
   const QDate jour = CodePartie::Jour(m_plateforme.Maintenant());
-  m_partie.NouvellePartieDeCode(CodePartie::DuJour(jour), jour);
-  m_annonce->Dire(CodeEnCours->accessibleName());
+  JouerCode(CodePartie::DuJour(jour), jour);
 }
 
 void Depart::ProcRejouerCode() {
   DialogueCode dialogue(CodeEnCours->isHidden() ? QString() : m_partie.Code().TexteLisible(), this);
   if (m_plateforme.ExecuterDialogue(dialogue) != QDialog::Accepted || !dialogue.Code())
     return;
-  m_partie.NouvellePartieDeCode(*dialogue.Code());
-  m_annonce->Dire(CodeEnCours->accessibleName());
+  JouerCode(*dialogue.Code());
 }
 
 void Depart::ProcPartager() {

@@ -96,6 +96,9 @@ private:
   void ProcPartieDuJour();
   void ProcRejouerCode();
   void ProcPartager();
+  // A new game of this code, the game of `jour` if there is one, told to a
+  // screen reader with its code.
+  void JouerCode(const CodePartie &code, std::optional<QDate> jour = std::nullopt);
   void MontrerCode();
   // Switches the option button at this position to its other form, and its
   // option with it.
