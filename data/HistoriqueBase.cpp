@@ -54,15 +54,14 @@ QSet<QString> TablesPresentes(MoteurBase &base) {
 
 bool CodesPresents(MoteurBase &base) {
   return !base.Lire(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                                   "name = ?"),
+                                   "name = ? COLLATE NOCASE"),
                     {QLatin1String(TableCodes)})
               .lignes.isEmpty();
 }
 
 // A code or a day read from the file, kept when it is one.
 QString CodeLu(const QVariant &valeur) {
-  QString erreur;
-  const std::optional<CodePartie> code = CodePartie::Lire(valeur.toString(), erreur);
+  const std::optional<CodePartie> code = CodePartie::Relire(valeur.toString());
   return code ? code->Texte() : QString();
 }
 

@@ -1,5 +1,8 @@
 #include "rules/CodePartie.h"
 
+#include <QList>
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -23,31 +26,122 @@ quint64 Melanger(quint64 z) {
 
 constexpr int ChiffresValeur = CodePartie::Longueur - 1;
 
-// The check character: odd weights, prime to 32, so that any one character
-// changed changes it.
+// The product of two characters in GF(32), the field of polynomials over
+// GF(2) modulo x^5 + x^2 + 1.
+int Produit(int a, int b) {
+  int produit = 0;
+  for (; b; b >>= 1) {
+    if (b & 1)
+      produit ^= a;
+    a <<= 1;
+    if (a & 32)
+      a ^= 0b100101;
+  }
+  return produit;
+}
+
+// The check character: the sum in GF(32) of the characters weighted by
+// x, x^2, ... x^7, which are all different and differ from the check's own
+// weight 1. So any one character changed changes it, and so does any two
+// different characters exchanged, wherever they stand.
 int Controle(const int (&chiffres)[ChiffresValeur]) {
+  int somme = 0, poids = 1;
+  for (const int chiffre : chiffres) {
+    poids = Produit(poids, 2);
+    somme ^= Produit(poids, chiffre);
+  }
+  return somme;
+}
+
+// The check the first codes had: a sum weighted 1, 3, ... 13 modulo 32. It
+// missed two characters 16 apart exchanged; the history still reads the
+// codes written with it.
+int ControleAncien(const int (&chiffres)[ChiffresValeur]) {
   int somme = 0;
   for (int i = 0; i < ChiffresValeur; ++i)
     somme += (2 * i + 1) * chiffres[i];
   return somme % 32;
 }
 
-// The value of a character typed, -1 for one that is in no code.
-int ValeurDe(QChar c) {
-  const char16_t u = QChar::toUpper(c.unicode());
-  if (u == u'O')
-    return 0;
-  if (u == u'I' || u == u'L')
-    return 1;
-  if (u > 0x7f)
+// The value of a character as written, -1 for one that is in no code.
+int ValeurEcrite(char32_t c) {
+  if (c == 0 || c > 0x7f)
     return -1;
-  const char *trouve = std::char_traits<char>::find(CodePartie::Alphabet, 32, char(u));
+  const char *trouve = std::char_traits<char>::find(CodePartie::Alphabet, 32, char(c));
   return trouve ? int(trouve - CodePartie::Alphabet) : -1;
 }
 
-bool Separateur(QChar c) {
-  return c.isSpace() || c == u'-' || c == u'.' || c == u'\u2010' || c == u'\u2011' ||
-         c == u'\u2013' || c == u'\u2212';
+// The value of a character typed, -1 for one that is in no code.
+int ValeurDe(char32_t c) {
+  const char32_t u = QChar::toUpper(c);
+  if (u == U'O')
+    return 0;
+  if (u == U'I' || u == U'L')
+    return 1;
+  return ValeurEcrite(u);
+}
+
+bool Separateur(char32_t c) {
+  return QChar::isSpace(c) || c == U'-' || c == U'.' || c == U'\u2010' || c == U'\u2011' ||
+         c == U'\u2013' || c == U'\u2212';
+}
+
+// The value of the first seven characters, which must be values.
+quint64 Nombre(const int (&chiffres)[ChiffresValeur]) {
+  quint64 valeur = 0;
+  for (const int chiffre : chiffres)
+    valeur = valeur * 32 + quint64(chiffre);
+  return valeur;
+}
+
+// A code read strictly: only its characters, separators and look-alikes.
+std::optional<CodePartie> LireCode(const QString &texte, QString &erreur) {
+  QList<char32_t> caracteres;
+  for (const char32_t c : texte.toUcs4())
+    if (!Separateur(c))
+      caracteres << c;
+  if (caracteres.isEmpty()) {
+    erreur = QStringLiteral("Tapez le code de la partie\u00a0: huit chiffres ou lettres, comme "
+                            "K7QM-3XP2.");
+    return std::nullopt;
+  }
+  for (const char32_t c : std::as_const(caracteres))
+    if (ValeurDe(c) < 0) {
+      erreur = QChar::toUpper(c) == U'U'
+                   ? QStringLiteral("La lettre U ne figure dans aucun code\u00a0: était-ce un "
+                                    "V\u00a0?")
+                   : QStringLiteral("«\u00a0%1\u00a0» ne figure dans aucun code\u00a0: un code "
+                                    "n'a que des chiffres et des lettres, sans accents.")
+                         .arg(QString::fromUcs4(&c, 1));
+      return std::nullopt;
+    }
+  if (caracteres.size() != CodePartie::Longueur) {
+    erreur =
+        QStringLiteral("Un code a huit caractères\u00a0; celui-ci en a %1.").arg(caracteres.size());
+    return std::nullopt;
+  }
+  int chiffres[ChiffresValeur];
+  for (int i = 0; i < ChiffresValeur; ++i)
+    chiffres[i] = ValeurDe(caracteres.at(i));
+  if (ValeurDe(caracteres.at(ChiffresValeur)) != Controle(chiffres)) {
+    erreur = QStringLiteral("Ce code n'existe pas\u00a0: un caractère a dû être mal recopié.");
+    return std::nullopt;
+  }
+  return CodePartie(Nombre(chiffres));
+}
+
+// A code as the game writes it, "K7QM-3XP2", inside a longer text: the
+// text to share, pasted whole.
+std::optional<CodePartie> CodeDans(const QString &texte) {
+  static const QRegularExpression forme(
+      QStringLiteral("(?<![0-9A-Za-z])[0-9A-HJKMNP-TV-Z]{4}[-\u2011][0-9A-HJKMNP-TV-Z]{4}"
+                     "(?![0-9A-Za-z])"));
+  for (QRegularExpressionMatchIterator i = forme.globalMatch(texte); i.hasNext();) {
+    QString erreur;
+    if (std::optional<CodePartie> code = LireCode(i.next().captured(), erreur))
+      return code;
+  }
+  return std::nullopt;
 }
 
 } // namespace
@@ -58,37 +152,24 @@ double FluxTirage::Suivant() {
 }
 
 std::optional<CodePartie> CodePartie::Lire(const QString &texte, QString &erreur) {
-  QString caracteres;
-  for (const QChar c : texte)
-    if (!Separateur(c))
-      caracteres += c;
-  if (caracteres.isEmpty()) {
-    erreur = QStringLiteral("Tapez le code de la partie : huit chiffres ou lettres, comme "
-                            "K7QM-3XPZ.");
+  std::optional<CodePartie> code = LireCode(texte, erreur);
+  if (!code)
+    if ((code = CodeDans(texte)))
+      erreur.clear();
+  return code;
+}
+
+std::optional<CodePartie> CodePartie::Relire(const QString &ecrit) {
+  if (ecrit.size() != Longueur)
     return std::nullopt;
-  }
-  for (const QChar c : std::as_const(caracteres))
-    if (ValeurDe(c) < 0) {
-      erreur = QStringLiteral("« %1 » ne figure dans aucun code : un code n'a que des chiffres "
-                              "et des lettres, sans U ni accents.")
-                   .arg(c);
-      return std::nullopt;
-    }
-  if (caracteres.size() != Longueur) {
-    erreur = QStringLiteral("Un code a huit caractères ; celui-ci en a %1.").arg(caracteres.size());
-    return std::nullopt;
-  }
   int chiffres[ChiffresValeur];
-  quint64 valeur = 0;
-  for (int i = 0; i < ChiffresValeur; ++i) {
-    chiffres[i] = ValeurDe(caracteres.at(i));
-    valeur = valeur * 32 + quint64(chiffres[i]);
-  }
-  if (ValeurDe(caracteres.at(ChiffresValeur)) != Controle(chiffres)) {
-    erreur = QStringLiteral("Ce code n'existe pas : un caractère a dû être mal recopié.");
+  for (int i = 0; i < ChiffresValeur; ++i)
+    if ((chiffres[i] = ValeurEcrite(ecrit.at(i).unicode())) < 0)
+      return std::nullopt;
+  const int controle = ValeurEcrite(ecrit.at(ChiffresValeur).unicode());
+  if (controle != Controle(chiffres) && controle != ControleAncien(chiffres))
     return std::nullopt;
-  }
-  return CodePartie(valeur);
+  return CodePartie(Nombre(chiffres));
 }
 
 CodePartie CodePartie::AuHasard(const std::function<double()> &aleatoire) {
@@ -102,8 +183,12 @@ CodePartie CodePartie::DuJour(const QDate &jour) {
   return CodePartie(Melanger(SelJour ^ quint64(jour.toJulianDay())));
 }
 
+QDate CodePartie::Jour(const QDateTime &instant) {
+  return instant.toLocalTime().date();
+}
+
 QDate CodePartie::Jour(const QDateTime &instant, const QTimeZone &zone) {
-  return instant.toTimeZone(zone).date();
+  return zone.isValid() ? instant.toTimeZone(zone).date() : Jour(instant);
 }
 
 QString CodePartie::Texte() const {

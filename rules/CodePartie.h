@@ -24,7 +24,7 @@ private:
 
 // The code of a game: eight characters that say which letters its draws
 // give. Seven carry a number of 35 bits, the eighth checks them, so that a
-// character copied wrong is caught rather than played. The characters are
+// character copied wrong, or two exchanged, is caught rather than played. The characters are
 // the digits and the letters but I, L, O and U, which look like others:
 // typed, I and L are read as 1 and O as 0; U is in no code.
 class CodePartie {
@@ -37,23 +37,29 @@ public:
   explicit CodePartie(quint64 valeur = 0) : m_valeur(valeur % Valeurs) {}
 
   // A code as the player types or reads it: in either case, with spaces,
-  // hyphens or dots anywhere, I and L for 1, O for 0. Nothing, with the
-  // reason in French, when it is not a code.
+  // hyphens or dots anywhere, I and L for 1, O for 0; or as the game writes
+  // it inside a longer text, the text to share pasted whole. Nothing, with
+  // the reason in French, when it is not a code.
   static std::optional<CodePartie> Lire(const QString &texte, QString &erreur);
+  // A code as Texte() wrote it into a file, the first codes' check
+  // character included.
+  static std::optional<CodePartie> Relire(const QString &ecrit);
   // A code drawn from `aleatoire`, uniform in [0, 1): a character from each
   // of seven numbers.
   static CodePartie AuHasard(const std::function<double()> &aleatoire);
   // The game of the day: the same code for the same calendar date,
   // wherever and whenever it is asked for.
   static CodePartie DuJour(const QDate &jour);
-  // The day of `instant` on the calendar of the player's time zone: the
-  // game of the day changes at his own midnight.
-  static QDate Jour(const QDateTime &instant, const QTimeZone &zone = QTimeZone::systemTimeZone());
+  // The day of `instant` on the player's calendar, his local time: the game
+  // of the day changes at his own midnight. And on the calendar of `zone`,
+  // the local one when that zone is not known.
+  static QDate Jour(const QDateTime &instant);
+  static QDate Jour(const QDateTime &instant, const QTimeZone &zone);
 
   quint64 Valeur() const { return m_valeur; }
-  // "K7QM3XPZ".
+  // "K7QM3XP2".
   QString Texte() const;
-  // "K7QM-3XPZ", as the game shows it.
+  // "K7QM-3XP2", as the game shows it.
   QString TexteLisible() const;
   // Its characters one by one, for a screen reader: "K 7 Q M, 3 X P A".
   QString TexteEpele() const;

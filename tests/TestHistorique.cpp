@@ -115,7 +115,7 @@ private Q_SLOTS:
     Historique h;
     h.historique.Archiver(HistoriqueEssai::Partie(Lundi, 2, false));
     PartieJouee duJour = HistoriqueEssai::Partie(Mardi, 1, true);
-    duJour.code = QStringLiteral("K7QM3XPZ");
+    duJour.code = QStringLiteral("K7QM3XP2");
     duJour.jour = Mardi.date();
     h.historique.Archiver(duJour);
     QString erreur;
@@ -125,7 +125,7 @@ private Q_SLOTS:
                               "points;plus_long_possible;code;partie_du_jour\r\n"
                               "1;2026-11-30T21:05:00;45;0;18;non;1;ANTILOPES;A;0;9;;\r\n"
                               "1;2026-11-30T21:05:00;45;0;18;non;2;ANTILOPES;AN;0;9;;\r\n"
-                              "2;2026-12-01T08:30:15;45;0;9;oui;1;ANTILOPES;A;0;9;K7QM3XPZ;"
+                              "2;2026-12-01T08:30:15;45;0;9;oui;1;ANTILOPES;A;0;9;K7QM3XP2;"
                               "2026-12-01\r\n"));
   }
 
@@ -159,7 +159,7 @@ private Q_SLOTS:
       jours << (p.jour ? p.jour->toString(Qt::ISODate) : QString());
       duJour << (p.duJour ? QStringLiteral("oui") : QStringLiteral("non"));
     }
-    QCOMPARE(codes, (QStringList{"K7QM3XPZ", "K7QM3XPZ", "K7QM3XPZ", "K7QM3XPZ", "00000000", ""}));
+    QCOMPARE(codes, (QStringList{"K7QM3XP2", "K7QM3XP2", "K7QM3XP2", "K7QM3XP2", "00000000", ""}));
     QCOMPARE(jours, (QStringList{"2026-11-30", "2026-11-30", "2026-11-30", "2026-11-30", "", ""}));
     QCOMPARE(duJour, (QStringList{"non", "oui", "non", "non", "non", "non"}));
   }
@@ -178,7 +178,7 @@ private Q_SLOTS:
     QVERIFY(h.historique.Csv(erreur));
 
     PartieJouee suivante = HistoriqueEssai::Partie(Mardi, 10, true);
-    suivante.code = QStringLiteral("K7QM3XPZ");
+    suivante.code = QStringLiteral("K7QM3XP2");
     suivante.jour = Mardi.date();
     QVERIFY(h.historique.Archiver(suivante));
     QVERIFY(Tables(*h.base).contains(QStringLiteral("CODES_PARTIES")));
@@ -186,26 +186,52 @@ private Q_SLOTS:
     QVERIFY2(donnees, qPrintable(erreur));
     QCOMPARE(donnees->parties.size(), 2);
     QVERIFY(donnees->parties.at(0).code.isEmpty());
-    QCOMPARE(donnees->parties.at(1).code, QStringLiteral("K7QM3XPZ"));
+    QCOMPARE(donnees->parties.at(1).code, QStringLiteral("K7QM3XP2"));
     QVERIFY(donnees->parties.at(1).duJour);
   }
 
   // Codes and days the file holds that this game never writes are dropped,
-  // the game kept.
+  // the game kept; a code written with the first codes' check character is
+  // still that game's.
+  void unCodeIllisibleNeCompteNiCodeNiJour_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("jour");
+    QTest::addColumn<QString>("relu"); // empty: dropped
+    QTest::addColumn<bool>("duJour");
+    QTest::newRow("caractère de contrôle faux") << "K7QM3XP6"
+                                                << "2026-11-30"
+                                                << "" << false;
+    QTest::newRow("jour illisible") << "K7QM3XP2"
+                                    << "hier"
+                                    << "K7QM3XP2" << false;
+    QTest::newRow("en minuscules") << "k7qm3xp2"
+                                   << "2026-11-30"
+                                   << "" << false;
+    QTest::newRow("avec son tiret") << "K7QM-3XP2"
+                                    << "2026-11-30"
+                                    << "" << false;
+    QTest::newRow("premier contrôle") << "K7QM3XPZ"
+                                      << "2026-11-30"
+                                      << "K7QM3XP2" << true;
+  }
   void unCodeIllisibleNeCompteNiCodeNiJour() {
+    QFETCH(QString, code);
+    QFETCH(QString, jour);
+    QFETCH(QString, relu);
+    QFETCH(bool, duJour);
     Historique h;
     PartieJouee partie = HistoriqueEssai::Partie(Lundi, 10, true);
-    partie.code = QStringLiteral("K7QM3XPZ");
+    partie.code = QStringLiteral("K7QM3XP2");
     partie.jour = Lundi.date();
     h.historique.Archiver(partie);
-    h.base->Ecrire(QStringLiteral("UPDATE CODES_PARTIES SET CODE = 'K7QM3XP6', JOUR = 'hier'"));
+    h.base->Ecrire(QStringLiteral("UPDATE CODES_PARTIES SET CODE = ?, JOUR = ?"), {code, jour});
     QString erreur;
     const auto donnees = h.historique.Lire(erreur);
     QVERIFY2(donnees, qPrintable(erreur));
     QCOMPARE(donnees->parties.size(), 1);
-    QVERIFY(donnees->parties.first().code.isEmpty());
-    QVERIFY(!donnees->parties.first().jour);
-    QVERIFY(!donnees->parties.first().duJour);
+    QCOMPARE(donnees->parties.first().code, relu);
+    QCOMPARE(donnees->parties.first().jour.has_value(), duJour);
+    QCOMPARE(donnees->parties.first().duJour, duJour);
   }
 
   // Tables that are not this version's are neither read nor written, and
