@@ -17,7 +17,7 @@ const char *const Tables[] = {"FORMAT_HISTORIQUE", "PARTIES", "JEUX"};
 // that came before.
 const char *const TableCodes = "CODES_PARTIES";
 const char *const CreationCodes =
-    "CREATE TABLE CODES_PARTIES (PARTIE INTEGER PRIMARY KEY REFERENCES PARTIES (ID), "
+    "CREATE TABLE IF NOT EXISTS CODES_PARTIES (PARTIE INTEGER PRIMARY KEY REFERENCES PARTIES (ID), "
     "CODE TEXT NOT NULL, JOUR TEXT)";
 const char *const ColonnesCodes = "SELECT PARTIE, CODE, JOUR FROM CODES_PARTIES LIMIT 0";
 
@@ -238,7 +238,8 @@ bool HistoriqueBase::Archiver(const PartieJouee &partie) {
                                jeu.meilleur ? QVariant(*jeu.meilleur) : QVariant(), jeu.voyelles});
     if (!partie.code.isEmpty())
       base->Ecrire(
-          QStringLiteral("INSERT INTO CODES_PARTIES (PARTIE, CODE, JOUR) VALUES (?, ?, ?)"),
+          QStringLiteral(
+              "INSERT OR REPLACE INTO CODES_PARTIES (PARTIE, CODE, JOUR) VALUES (?, ?, ?)"),
           {id, partie.code,
            partie.jour ? QVariant(partie.jour->toString(Qt::ISODate)) : QVariant()});
     base->Ecrire(QStringLiteral("COMMIT"));
@@ -273,6 +274,21 @@ std::optional<Resultat> HistoriqueBase::Consulter(QString &erreur, Resultat resu
     erreur = e.CauseSeule();
     return std::nullopt;
   }
+}
+
+bool HistoriqueBase::PartieDuJourFinie(const QDate &jour) {
+  QString erreur;
+  return Consulter(erreur, false,
+                   [&jour](MoteurBase &base, bool &finie) {
+                     if (CodesPresents(base))
+                       finie = !base.Lire(QStringLiteral(
+                                              "SELECT 1 FROM CODES_PARTIES C JOIN PARTIES P ON "
+                                              "P.ID = C.PARTIE WHERE C.JOUR = ? AND P.FINIE <> 0 "
+                                              "LIMIT 1"),
+                                          {jour.toString(Qt::ISODate)})
+                                    .lignes.isEmpty();
+                   })
+      .value_or(false);
 }
 
 std::optional<DonneesHistorique> HistoriqueBase::Lire(QString &erreur) {

@@ -28,6 +28,7 @@ public:
   void DefinirFichier(const QString &fichier) { m_fichier = fichier; }
 
   bool Archiver(const PartieJouee &partie) override;
+  bool PartieDuJourFinie(const QDate &jour) override;
 
   // The whole history; nothing, with the cause in French, when it cannot
   // be read. A file without the tables has an empty history.

@@ -1,5 +1,6 @@
 #pragma once
 
+class QDate;
 struct PartieJouee;
 
 // Where the games played are kept.
@@ -12,4 +13,7 @@ public:
   // another program, a full disk); true once it is written, or when it
   // never can be (a history this program must not touch).
   virtual bool Archiver(const PartieJouee &partie) = 0;
+  // Whether a game of the day of `jour` was already played to its end;
+  // false when the archive cannot tell.
+  virtual bool PartieDuJourFinie(const QDate &jour) = 0;
 };

@@ -49,20 +49,24 @@ Chronique::Chronique(Partie &partie, Archive &archive, std::function<QDateTime()
 void Chronique::Commencer() {
   Abandonner();
   PartieJouee partie;
-  partie.debut = m_horloge();
-  partie.temps = m_partie.TempsPartie();
-  partie.code = m_partie.Code().Texte();
-  partie.jour = m_partie.Jour();
+  Decrire(partie);
   m_enCours = std::move(partie);
 }
 
 void Chronique::Recommencer() {
-  if (!m_enCours)
-    return;
-  m_enCours->debut = m_horloge();
-  m_enCours->temps = m_partie.TempsPartie();
-  m_enCours->code = m_partie.Code().Texte();
-  m_enCours->jour = m_partie.Jour();
+  if (m_enCours)
+    Decrire(*m_enCours);
+}
+
+void Chronique::Decrire(PartieJouee &partie) const {
+  partie.debut = m_horloge();
+  partie.temps = m_partie.TempsPartie();
+  partie.code = m_partie.Code().Texte();
+  partie.jour = m_partie.Jour();
+  // Only one game at a time ends: one begun before any of its day ended
+  // will be the first to end, if it does.
+  partie.rejouee = partie.jour && (m_joursFinis.contains(*partie.jour) ||
+                                   m_archive.PartieDuJourFinie(*partie.jour));
 }
 
 QList<JeuJoue> Chronique::Jeux() const {
@@ -95,6 +99,8 @@ void Chronique::Terminer(qint16 total, std::optional<int> meilleur) {
   partie.total = total;
   partie.meilleur = meilleur;
   partie.finie = true;
+  if (partie.jour)
+    m_joursFinis.insert(*partie.jour);
   m_derniereFinie = partie;
   Confier(std::move(partie));
 }

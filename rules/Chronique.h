@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QSet>
 #include <functional>
 #include <optional>
 
@@ -40,6 +41,8 @@ private:
   void Commencer();
   // A new game asked for again before its first round: it begins now.
   void Recommencer();
+  // What the game under way is, as it begins.
+  void Decrire(PartieJouee &partie) const;
   void Terminer(qint16 total, std::optional<int> meilleur);
   // The game under way, left before its end, when it played any round.
   void Abandonner();
@@ -52,6 +55,9 @@ private:
   std::function<QDateTime()> m_horloge;
   std::optional<PartieJouee> m_enCours;
   std::optional<PartieJouee> m_derniereFinie;
+  // The days whose game of the day was played to its end since the program
+  // started, written or still waiting to be.
+  QSet<QDate> m_joursFinis;
   QList<PartieJouee> m_aEcrire;
   bool m_ecritureDemandee = false;
 };

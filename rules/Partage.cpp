@@ -61,16 +61,35 @@ QString Partage::CodeHistorique(const QString &code, bool duJour) {
   return duJour ? QStringLiteral("%1, du jour").arg(lu->TexteLisible()) : lu->TexteLisible();
 }
 
-QString Partage::Intitule(const QString &code, const std::optional<QDate> &jour) {
-  if (jour && jour->isValid())
-    return QStringLiteral("Partie du jour du %1").arg(Date(*jour));
+QString Partage::Intitule(const PartieJouee &partie) {
+  if (partie.jour && partie.jour->isValid())
+    return QStringLiteral("Partie du jour du %1%2")
+        .arg(Date(*partie.jour), partie.rejouee ? QStringLiteral(", rejouée") : QString());
   QString erreur;
-  const std::optional<CodePartie> lu = CodePartie::Lire(code, erreur);
-  return QStringLiteral("Partie %1").arg(lu ? lu->TexteLisible() : code);
+  const std::optional<CodePartie> lu = CodePartie::Lire(partie.code, erreur);
+  return QStringLiteral("Partie %1").arg(lu ? lu->TexteLisible() : partie.code);
+}
+
+bool Partage::Partageable(const ResumePartie &resume) {
+  return resume.finie && !resume.code.isEmpty();
+}
+
+PartieJouee Partage::Partie(const ResumePartie &resume, const QList<JeuJoue> &jeux) {
+  PartieJouee partie;
+  partie.debut = resume.debut;
+  partie.temps = resume.temps;
+  partie.total = resume.total;
+  partie.meilleur = resume.meilleur;
+  partie.finie = resume.finie;
+  partie.jeux = jeux;
+  partie.code = resume.code;
+  partie.jour = resume.jour;
+  partie.rejouee = resume.jour && !resume.duJour;
+  return partie;
 }
 
 QString Partage::Texte(const PartieJouee &partie) {
-  QString titre = Intitule(partie.code, partie.jour);
+  QString titre = Intitule(partie);
   titre[0] = titre[0].toLower();
   QString erreur;
   const std::optional<CodePartie> code = CodePartie::Lire(partie.code, erreur);

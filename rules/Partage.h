@@ -2,6 +2,7 @@
 
 #include "rules/CodePartie.h"
 #include "rules/PartieJouee.h"
+#include "rules/Statistiques.h"
 
 #include <QChar>
 #include <QDate>
@@ -21,27 +22,34 @@ QChar Caractere(Signe signe);
 // play has none.
 QString Signes(const PartieJouee &partie);
 
-// "Partie du jour du 11 décembre 2026" or "Partie K7QM-3XPZ": the game of
-// this code, of this day when it was played as such.
-QString Intitule(const QString &code, const std::optional<QDate> &jour);
+// "Partie du jour du 11 décembre 2026" or "Partie K7QM-3XP2": the game of
+// this code, of this day when it was played as such, "rejouée" when that
+// day's had been played to its end before.
+QString Intitule(const PartieJouee &partie);
 // The code of a game as the main window shows it, "Code de la partie :
-// K7QM-3XPZ" or "Partie du jour : PVQH-26DE"; and as a screen reader says
+// K7QM-3XP2" or "Partie du jour : PVQH-26DJ"; and as a screen reader says
 // it, the day in full and the code spelt out.
 QString CodeMontre(const CodePartie &code, const std::optional<QDate> &jour);
 QString CodeDit(const CodePartie &code, const std::optional<QDate> &jour);
-// A game's code in the list of the history: "PVQH-26DE", "PVQH-26DE, du
+// A game's code in the list of the history: "PVQH-26DJ", "PVQH-26DJ, du
 // jour" for its day's game of the day; nothing for a game without one.
 QString CodeHistorique(const QString &code, bool duJour);
 // "1er décembre 2026".
 QString Date(const QDate &jour);
 
+// A finished game of the history, with its rounds, as the text to share
+// tells it: a game of the day that is not the one the history counts as
+// that day's was played again. Only a finished game with a code has one.
+bool Partageable(const ResumePartie &resume);
+PartieJouee Partie(const ResumePartie &resume, const QList<JeuJoue> &jeux);
+
 // The whole text, three lines:
-//   Vocadix, partie du jour du 11 décembre 2026 (K7QM-3XPZ)
+//   Vocadix, partie du jour du 11 décembre 2026 (K7QM-3XP2)
 //   52 points sur 61 possibles (85 %)
 //   ●●◐●○●●◐●●
 QString Texte(const PartieJouee &partie);
 // The same for a screen reader, the signs counted in words:
-//   "Vocadix, partie K7QM-3XPZ. 52 points sur 61 possibles (85 %). 6 jeux
+//   "Vocadix, partie K7QM-3XP2. 52 points sur 61 possibles (85 %). 6 jeux
 //   au plus long mot, 3 à un mot plus court, 1 sans mot."
 QString TexteDit(const PartieJouee &partie);
 

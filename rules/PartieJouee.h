@@ -31,6 +31,9 @@ struct PartieJouee {
   // The code its letters came from, as CodePartie::Texte writes it; empty
   // for a game the history kept without one.
   QString code;
-  // The day whose game of the day it was started as, if it was.
+  // The day whose game of the day it was started as, if it was; and
+  // whether one of that day had already been played to its end, since the
+  // history counts only the first as the day's.
   std::optional<QDate> jour;
+  bool rejouee = false;
 };

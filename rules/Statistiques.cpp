@@ -101,8 +101,16 @@ Chiffres Statistiques::Calculer(const DonneesHistorique &donnees, const QDate &a
 }
 
 void Statistiques::MarquerPartiesDuJour(QList<ResumePartie> &parties) {
+  // In the order they were written, which is the order they ended, even
+  // when the clock was put back between them.
+  QList<ResumePartie *> ecrites;
+  for (ResumePartie &partie : parties)
+    ecrites << &partie;
+  std::stable_sort(ecrites.begin(), ecrites.end(),
+                   [](const ResumePartie *a, const ResumePartie *b) { return a->id < b->id; });
   QSet<QDate> jours;
-  for (ResumePartie &partie : parties) {
+  for (ResumePartie *const p : std::as_const(ecrites)) {
+    ResumePartie &partie = *p;
     partie.duJour =
         partie.finie && partie.jour && partie.jour->isValid() && !jours.contains(*partie.jour);
     if (partie.duJour)

@@ -75,9 +75,9 @@ constexpr int FenetreMoyenne = 10;
 
 Chiffres Calculer(const DonneesHistorique &donnees, const QDate &aujourdhui);
 
-// Marks, of the games in the order played, the first finished game of the
-// day of each day as that day's; a game of the day played again, or left,
-// is not.
+// Marks, of the games in the order they were written (by id), the first
+// finished game of the day of each day as that day's; a game of the day
+// played again, or left, is not.
 void MarquerPartiesDuJour(QList<ResumePartie> &parties);
 
 // The days in a row of the given dates: the longest run, and the one that

@@ -6,6 +6,7 @@
 #include "tests/BancPartie.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace BancPartie;
 
@@ -22,6 +23,10 @@ public:
     }
     parties << partie;
     return true;
+  }
+  bool PartieDuJourFinie(const QDate &jour) override {
+    return std::any_of(parties.cbegin(), parties.cend(),
+                       [&](const PartieJouee &p) { return p.finie && p.jour == jour; });
   }
   QList<PartieJouee> parties;
   int refus = 0;
@@ -215,6 +220,59 @@ private Q_SLOTS:
     QCOMPARE(partie.jour, std::optional<QDate>(QDate(2026, 12, 1)));
     // A game left is none to share.
     QVERIFY(!banc.chronique.DerniereFinie());
+  }
+
+  // The history counts the first game of the day played to its end as the
+  // day's; one begun after it says it is played again, so that its text to
+  // share claims nothing.
+  void unePartieDuJourRejoueeLeSait_data() {
+    QTest::addColumn<QString>("avant");
+    QTest::addColumn<bool>("rejouee");
+    QTest::newRow("la première") << "" << false;
+    QTest::newRow("après celle du jour finie") << "finie" << true;
+    QTest::newRow("après celle du jour laissée") << "laissee" << false;
+    QTest::newRow("après celle de la veille, finie passé minuit") << "veille" << false;
+    QTest::newRow("après le même code sans le jour") << "code" << false;
+    QTest::newRow("finie lors d'une autre séance") << "historique" << true;
+    QTest::newRow("finie mais pas encore écrite") << "refusee" << true;
+  }
+  void unePartieDuJourRejoueeLeSait() {
+    QFETCH(QString, avant);
+    QFETCH(bool, rejouee);
+    BancChronique banc;
+    const QDate jour = Debut.date();
+    const auto finir = [&banc] {
+      for (int jeu = 1; jeu <= 10; ++jeu)
+        banc.JouerJeu(true);
+    };
+    if (avant == QLatin1String("historique")) {
+      PartieJouee ancienne;
+      ancienne.finie = true;
+      ancienne.jour = jour;
+      banc.archive.parties << ancienne;
+    } else if (avant == QLatin1String("laissee")) {
+      banc.partie.NouvellePartieDeCode(CodePartie::DuJour(jour), jour);
+      banc.JouerJeu(true);
+    } else if (avant == QLatin1String("code")) {
+      banc.partie.NouvellePartieDeCode(CodePartie::DuJour(jour));
+      finir();
+    } else if (!avant.isEmpty()) {
+      // Begun at 23:58 on the eve or on the day, ended after midnight.
+      const QDate de = avant == QLatin1String("veille") ? jour.addDays(-1) : jour;
+      banc.maintenant = QDateTime(de, Debut.time());
+      banc.archive.refus = avant == QLatin1String("refusee") ? 10 : 0;
+      banc.partie.NouvellePartieDeCode(CodePartie::DuJour(de), de);
+      banc.maintenant = banc.maintenant.addSecs(300);
+      finir();
+      QCOMPARE(banc.chronique.DerniereFinie()->jour, std::optional<QDate>(de));
+      QCOMPARE(banc.chronique.DerniereFinie()->debut, QDateTime(de, Debut.time()));
+      QVERIFY(!banc.chronique.DerniereFinie()->rejouee);
+    }
+    QCoreApplication::processEvents();
+    banc.partie.NouvellePartieDeCode(CodePartie::DuJour(jour), jour);
+    QCOMPARE(banc.chronique.EnCours()->rejouee, rejouee);
+    finir();
+    QCOMPARE(banc.chronique.DerniereFinie()->rejouee, rejouee);
   }
 
   // The file held a moment by another program: the game waits, and goes

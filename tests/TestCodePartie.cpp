@@ -393,6 +393,14 @@ private Q_SLOTS:
                                     << "Vocadix, partie du jour du 11 décembre 2026 (PVQH-26DJ)\n"
                                        "55 points sur 73 possibles (75\u00a0%)\n"
                                        "●◐○●◐●○●●◐";
+    // Played again after that day's was done: the history does not count
+    // it, and the text does not hide it.
+    PartieJouee rejouee = duJour;
+    rejouee.rejouee = true;
+    QTest::newRow("partie du jour rejouée")
+        << rejouee
+        << "Vocadix, partie du jour du 11 décembre 2026, rejouée (PVQH-26DJ)\n"
+           "55 points sur 73 possibles (75\u00a0%)\n●◐○●◐●○●●◐";
     PartieJouee ordinaire = Jouee({5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, {5, 6, 5, 6, 5, 6, 5, 6, 5, 6});
     ordinaire.code = QStringLiteral("K7QM3XP2");
     ordinaire.jour = QDate(2026, 12, 1);

@@ -141,12 +141,16 @@ private Q_SLOTS:
       return p;
     };
     const QDate lundi = Lundi.date();
+    QVERIFY(!h.historique.PartieDuJourFinie(lundi)); // no history yet
     // Left, then finished twice: the first finished counts; after midnight,
     // Monday's game of the day still counts for Monday.
-    h.historique.Archiver(partie(Lundi, false, "K7QM3XPZ", lundi));
-    h.historique.Archiver(partie(Lundi.addSecs(600), true, "K7QM3XPZ", lundi));
-    h.historique.Archiver(partie(Lundi.addSecs(1200), true, "K7QM3XPZ", lundi));
-    h.historique.Archiver(partie(Lundi.addSecs(4 * 3600), true, "K7QM3XPZ", lundi));
+    h.historique.Archiver(partie(Lundi, false, "K7QM3XP2", lundi));
+    QVERIFY(!h.historique.PartieDuJourFinie(lundi));
+    h.historique.Archiver(partie(Lundi.addSecs(600), true, "K7QM3XP2", lundi));
+    QVERIFY(h.historique.PartieDuJourFinie(lundi));
+    QVERIFY(!h.historique.PartieDuJourFinie(lundi.addDays(1)));
+    h.historique.Archiver(partie(Lundi.addSecs(1200), true, "K7QM3XP2", lundi));
+    h.historique.Archiver(partie(Lundi.addSecs(4 * 3600), true, "K7QM3XP2", lundi));
     h.historique.Archiver(partie(Mardi, true, "00000000", std::nullopt));
     h.historique.Archiver(partie(Mardi.addSecs(60), true, "", std::nullopt));
     QString erreur;

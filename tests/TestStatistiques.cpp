@@ -137,12 +137,15 @@ private Q_SLOTS:
   }
 
   // The runs of games of the day count the days with one finished, once a
-  // day, under the day of its code: a game of the day left, played again,
-  // or finished after midnight adds no day.
+  // day, under the day of its code: a game of the day left, or played
+  // again, adds no day. The first finished is the first written, whatever
+  // the clock said when it began.
   void lesSeriesDePartiesDuJourNeComptentQueLaPremiereFinie() {
-    const auto duJour = [](const char *quand, const char *jour, bool finie) {
+    qint64 id = 0;
+    const auto duJour = [&id](const char *quand, const char *jour, bool finie) {
       ResumePartie partie = Partie(quand, 50, 70, finie);
-      partie.code = QStringLiteral("K7QM3XPZ");
+      partie.id = ++id;
+      partie.code = QStringLiteral("K7QM3XP2");
       partie.jour = QDate::fromString(QString::fromLatin1(jour), Qt::ISODate);
       return partie;
     };
@@ -151,15 +154,19 @@ private Q_SLOTS:
         duJour("2026-01-28T10:00:00", "2026-01-28", false), // left: not the 28th's
         duJour("2026-01-30T10:00:00", "2026-01-30", true),
         Partie("2026-01-31T09:00:00", 40, 80),             // a game of no day
-        duJour("2026-01-31T23:50:00", "2026-01-31", true), // ended after midnight
+        duJour("2026-01-31T23:50:00", "2026-01-31", true), // begun on the eve of the 1st
         duJour("2026-02-01T11:00:00", "2026-02-01", true),
         duJour("2026-02-01T12:00:00", "2026-02-01", true), // played again
     };
+    // The clock put back an hour after the first of the 1st had ended: the
+    // second one, written after it, began "before" it.
+    std::swap(donnees.parties[4].debut, donnees.parties[5].debut);
+    std::swap(donnees.parties[4], donnees.parties[5]);
     Statistiques::MarquerPartiesDuJour(donnees.parties);
     QList<bool> marques;
     for (const ResumePartie &partie : std::as_const(donnees.parties))
       marques << partie.duJour;
-    QCOMPARE(marques, (QList<bool>{false, true, false, true, true, false}));
+    QCOMPARE(marques, (QList<bool>{false, true, false, true, false, true}));
 
     // Today's not played yet: the run up to yesterday goes on.
     Chiffres chiffres = Statistiques::Calculer(donnees, QDate(2026, 2, 2));
