@@ -341,7 +341,7 @@ private Q_SLOTS:
     QCOMPARE(boutons.at(11), QStringLiteral("Quitter"));
     QCOMPARE(boutons.at(12), QStringLiteral("Réglages de la partie"));
     QCOMPARE(boutons.at(13), QStringLiteral("Statistiques de vos parties"));
-    QCOMPARE(boutons.last(), QStringLiteral("Copier le résultat à partager"));
+    QCOMPARE(boutons.last(), QStringLiteral("Partager le résultat de la partie"));
     // The recap is read row by row.
     const qsizetype rang = lus.indexOf(QStringLiteral("RecapTirages0"));
     QCOMPARE(lus.mid(rang, 4),

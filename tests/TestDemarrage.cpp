@@ -75,7 +75,7 @@ private Q_SLOTS:
     const std::tuple<int, const char *, int, const char *, const char *> codes[] = {
         {24, "PartieDuJour", 18, "Partie du jour", "Ctrl+Shift+N"},
         {25, "RejouerCode", 19, "Rejouer une partie par son code", "Ctrl+O"},
-        {26, "Partager", 20, "Copier le résultat à partager", "Ctrl+Shift+C"},
+        {26, "Partager", 20, "Partager le résultat de la partie", "Ctrl+Shift+C"},
     };
     for (const auto &[position, cle, image, infobulle, raccourci] : codes) {
       QCOMPARE(barre.Cle(position), QLatin1String(cle));

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
@@ -57,9 +58,9 @@ private Q_SLOTS:
     QCOMPARE(essai.Texte(QStringLiteral("Message")), QStringLiteral("Cliquez sur Nouveau jeu"));
     QLabel *code = essai.Etiquette(QStringLiteral("CodePartie"));
     QVERIFY(!code->isHidden());
-    QCOMPARE(code->text(), QStringLiteral("Partie du jour : PVQH-26DE"));
+    QCOMPARE(code->text(), QStringLiteral("Partie du jour : PVQH-26DJ"));
     QCOMPARE(code->accessibleName(),
-             QStringLiteral("Partie du jour du 11 décembre 2026, code P V Q H, 2 6 D E"));
+             QStringLiteral("Partie du jour du 11 décembre 2026, code P V Q H, 2 6 D J"));
     // A normal game next: a code of its own, shown as such.
     essai.Clic(QStringLiteral("NouvellePartie"));
     QVERIFY(!essai.Fenetre().Deroulement().Jour());
@@ -70,12 +71,14 @@ private Q_SLOTS:
   void unCodeTapeDonneSesLettres_data() {
     QTest::addColumn<QString>("tape");
     QTest::addColumn<QString>("erreur"); // empty: the game starts
-    QTest::newRow("minuscules et espace") << "k7qm 3xpz"
+    QTest::newRow("minuscules et espace") << "k7qm 3xp2"
                                           << "";
+    QTest::newRow("texte partagé collé") << "Vocadix, partie K7QM-3XP2 55 points sur 73 possibles"
+                                         << "";
     QTest::newRow("o pour zéro") << "oooo-oooo"
                                  << "";
     QTest::newRow("lettre absente des codes") << "K7QM-3XPU"
-                                              << "« U » ne figure dans aucun code";
+                                              << "La lettre U ne figure dans aucun code";
     QTest::newRow("trop court") << "K7QM"
                                 << "celui-ci en a 4";
     QTest::newRow("mal recopié") << "K7QM-3XPY"
@@ -112,7 +115,7 @@ private Q_SLOTS:
     QCOMPARE(essai.Texte(QStringLiteral("CodePartie")),
              QStringLiteral("Code de la partie : %1").arg(attendu.TexteLisible()));
     // The letters of the code, as its table gives them.
-    if (attendu.Texte() == QLatin1String("K7QM3XPZ")) {
+    if (attendu.Texte() == QLatin1String("K7QM3XP2")) {
       essai.Clic(QStringLiteral("NouveauJeu"));
       for (int i = 0; i < 9; ++i)
         essai.Clic(i % 2 ? QStringLiteral("Voyelles") : QStringLiteral("Consonnes"));
@@ -121,21 +124,25 @@ private Q_SLOTS:
   }
 
   // The dialog offers the code of the game under way, ready to be played
-  // again or typed over.
+  // again or typed over, and says that game would end.
   void leDialogueProposeLeCodeEnCours() {
     FenetreEssai essai;
     QVERIFY(essai.Charger());
-    QString propose;
-    essai.plateforme.pendantDialogue = [&propose](QDialog &d) {
+    QString propose, note;
+    essai.plateforme.pendantDialogue = [&](QDialog &d) {
       propose = d.findChild<QLineEdit *>(QStringLiteral("Code"))->text();
+      note = d.findChild<QLabel *>(QStringLiteral("NoteCode"))->text();
       return int(QDialog::Rejected);
     };
+    const QString abandon = QStringLiteral("La partie en cours est abandonnée.");
     essai.Clic(QStringLiteral("RejouerCode"));
     QCOMPARE(propose, QString());
+    QVERIFY2(!note.contains(abandon), qPrintable(note));
     essai.Clic(QStringLiteral("NouvellePartie"));
     const CodePartie code = essai.Fenetre().Deroulement().Code();
     essai.Clic(QStringLiteral("RejouerCode"));
     QCOMPARE(propose, code.TexteLisible());
+    QVERIFY2(note.endsWith(abandon), qPrintable(note));
     // Cancelled: the same game goes on.
     QCOMPARE(essai.Fenetre().Deroulement().Code(), code);
   }
@@ -147,12 +154,15 @@ private Q_SLOTS:
     QVERIFY(essai.Charger());
     QVERIFY(!essai.Actif(QStringLiteral("Partager")));
     QString montre, nom;
-    bool copie = false;
+    bool copie = false, selectionClavier = false;
     essai.plateforme.pendantDialogue = [&](QDialog &d) {
       if (qobject_cast<FenetrePartage *>(&d)) {
         auto *texte = d.findChild<QTextEdit *>(QStringLiteral("TextePartage"));
         montre = texte->toPlainText();
         nom = texte->accessibleName();
+        // Its lines are selected by keyboard too, to be copied by hand.
+        QTest::keyClick(texte, Qt::Key_Down, Qt::ShiftModifier);
+        selectionClavier = texte->textCursor().hasSelection();
         d.findChild<QPushButton *>(QStringLiteral("Copier"))->click();
         copie = d.findChild<QLabel *>(QStringLiteral("Copie"))
                     ->text()
@@ -169,53 +179,85 @@ private Q_SLOTS:
     QVERIFY(essai.Actif(QStringLiteral("Partager")));
     auto *bouton = essai.Fenetre().findChild<QToolButton *>(QStringLiteral("PartagerResultat"));
     QVERIFY(!bouton->isHidden());
-    QCOMPARE(bouton->accessibleName(), QStringLiteral("Copier le résultat à partager"));
+    QCOMPARE(bouton->accessibleName(), QStringLiteral("Partager le résultat de la partie"));
     QGuiApplication::clipboard()->clear();
     bouton->click();
-    const QString texte = QStringLiteral("Vocadix, partie du jour du 11 décembre 2026 (PVQH-26DE)\n"
+    const QString texte = QStringLiteral("Vocadix, partie du jour du 11 décembre 2026 (PVQH-26DJ)\n"
                                          "48 points sur 60 possibles (80\u00a0%)\n"
                                          "●●○●●●○●●●");
     // Shown with a plain space where the text has a non-breaking one.
     QCOMPARE(montre, QString(texte).replace(QChar(0xa0), u' '));
     QCOMPARE(nom, QStringLiteral("Texte à partager"));
     QVERIFY(copie);
+    QVERIFY(selectionClavier);
     QCOMPARE(QGuiApplication::clipboard()->text(), texte);
-    // The next game hides the button; the last game over can still be shared.
+    // The next game hides the button and the command: no window over its
+    // tiles while its countdown runs.
     essai.Clic(QStringLiteral("NouvellePartie"));
     QVERIFY(bouton->isHidden());
-    QVERIFY(essai.Actif(QStringLiteral("Partager")));
+    QVERIFY(!essai.Actif(QStringLiteral("Partager")));
   }
 
-  // The history shows each game's code, marks the day's, and plays a past
-  // game again from it: the same code, as a game of no day.
-  void unePartieDeLHistoriqueSeRejoue() {
+  // The history shows each game's code and marks the day's; the game chosen
+  // is shared as it was played, or played again from its code as a game of
+  // no day. Enter on a row does neither.
+  void unePartieDeLHistoriqueSeRejoueOuSePartage() {
     FenetreEssai essai({QStringLiteral("MAISON")});
     essai.plateforme.maintenant = QDateTime(QDate(2026, 12, 11), QTime(20, 0));
     QVERIFY(essai.Charger());
-    QStringList codes;
-    essai.plateforme.pendantDialogue = [&codes](QDialog &d) {
-      auto *fenetre = qobject_cast<FenetreStatistiques *>(&d);
-      if (!fenetre)
+    const auto jouer = [&essai](const QString &commande) {
+      essai.Clic(commande);
+      for (int jeu = 1; jeu <= 10; ++jeu) {
+        essai.Clic(QStringLiteral("NouveauJeu"));
+        for (int i = 0; i < 9; ++i)
+          essai.Clic(QStringLiteral("Voyelles"));
+      }
+      essai.Clic(QStringLiteral("NouveauJeu"));
+      return essai.Fenetre().Deroulement().Code();
+    };
+    jouer(QStringLiteral("PartieDuJour"));
+    jouer(QStringLiteral("PartieDuJour"));
+    const CodePartie ordinaire = jouer(QStringLiteral("NouvellePartie"));
+
+    QStringList codes, partages;
+    bool entreeRejoue = true;
+    essai.plateforme.pendantDialogue = [&](QDialog &d) {
+      if (auto *partage = qobject_cast<FenetrePartage *>(&d)) {
+        partages << partage->findChild<QTextEdit *>(QStringLiteral("TextePartage"))
+                        ->toPlainText()
+                        .section(u'\n', 0, 0);
+        return int(QDialog::Rejected);
+      }
+      if (!qobject_cast<FenetreStatistiques *>(&d))
         return int(QDialog::Rejected);
       auto *table = d.findChild<QTableView *>(QStringLiteral("TableParties"));
       for (int r = 0; r < table->model()->rowCount(); ++r)
         codes << table->model()->index(r, 6).data().toString();
-      auto *rejouer = d.findChild<QPushButton *>(QStringLiteral("RejouerPartie"));
-      if (!rejouer->isEnabled())
-        return int(QDialog::Rejected);
-      rejouer->click();
+      auto *onglets = d.findChild<QTabWidget *>(QStringLiteral("Onglets"));
+      onglets->setCurrentWidget(d.findChild<QWidget *>(QStringLiteral("PageParties")));
+      d.show();
+      table->setFocus();
+      QTest::keyClick(table, Qt::Key_Return);
+      entreeRejoue = !d.isVisible();
+      auto *partager = d.findChild<QPushButton *>(QStringLiteral("PartagerPartie"));
+      for (int r : {1, 2}) {
+        table->setCurrentIndex(table->model()->index(r, 0));
+        partager->click();
+      }
+      table->setCurrentIndex(table->model()->index(0, 0));
+      d.findChild<QPushButton *>(QStringLiteral("RejouerPartie"))->click();
       return d.result();
     };
-    essai.Clic(QStringLiteral("PartieDuJour"));
-    for (int jeu = 1; jeu <= 10; ++jeu) {
-      essai.Clic(QStringLiteral("NouveauJeu"));
-      for (int i = 0; i < 9; ++i)
-        essai.Clic(QStringLiteral("Voyelles"));
-    }
-    essai.Clic(QStringLiteral("NouveauJeu"));
     essai.Clic(QStringLiteral("Statistiques"));
-    QCOMPARE(codes, QStringList{QStringLiteral("PVQH-26DE, du jour")});
-    QCOMPARE(essai.Fenetre().Deroulement().Code(), CodePartie::DuJour(QDate(2026, 12, 11)));
+    QCOMPARE(codes, (QStringList{ordinaire.TexteLisible(), QStringLiteral("PVQH-26DJ"),
+                                 QStringLiteral("PVQH-26DJ, du jour")}));
+    QVERIFY(!entreeRejoue);
+    QCOMPARE(partages,
+             (QStringList{QStringLiteral("Vocadix, partie du jour du 11 décembre 2026, rejouée "
+                                         "(PVQH-26DJ)"),
+                          QStringLiteral("Vocadix, partie du jour du 11 décembre 2026 "
+                                         "(PVQH-26DJ)")}));
+    QCOMPARE(essai.Fenetre().Deroulement().Code(), ordinaire);
     QVERIFY(!essai.Fenetre().Deroulement().Jour());
     QCOMPARE(essai.Fenetre().Deroulement().PhaseCourante(), Partie::Phase::PartieOuverte);
   }

@@ -71,7 +71,7 @@ const Emplacement Commandes[] = {
     {"Statistiques", Style::Simple, 17, "Statistiques de vos parties"},
     {"PartieDuJour", Style::Simple, 18, "Partie du jour"},
     {"RejouerCode", Style::Simple, 19, "Rejouer une partie par son code"},
-    {"Partager", Style::Simple, 20, "Copier le résultat à partager"},
+    {"Partager", Style::Simple, 20, "Partager le résultat de la partie"},
 };
 
 // The two forms of an option button: while its option is on, and off. Its

@@ -264,7 +264,7 @@ void Depart::CreerControles() {
           [this] { BarreBoutons_ButtonClick(QStringLiteral("Statistiques")); });
   PartagerResultat = BoutonFinDePartie(
       QStringLiteral("PartagerResultat"), 20, QStringLiteral("Partager"),
-      QStringLiteral("Copier le résultat à partager"), QStringLiteral("Ctrl+Maj+C"), 6600);
+      QStringLiteral("Partager le résultat de la partie"), QStringLiteral("Ctrl+Maj+C"), 6600);
   connect(PartagerResultat, &QToolButton::clicked, this,
           [this] { BarreBoutons_ButtonClick(QStringLiteral("Partager")); });
 
@@ -276,8 +276,9 @@ void Depart::CreerControles() {
   CodeEnCours->setAlignment(Qt::AlignCenter);
   Colorer(CodeEnCours, Violet, GrisClair);
   CodeEnCours->setAutoFillBackground(false);
-  CodeEnCours->setToolTip(QStringLiteral("Avec ce code, « Rejouer un code » (Ctrl+O) redonne les "
-                                         "mêmes lettres pour les mêmes choix."));
+  CodeEnCours->setToolTip(QStringLiteral("Avec ce code, «\u00a0Rejouer une partie par son "
+                                         "code\u00a0» (Ctrl+O) redonne les mêmes lettres pour les "
+                                         "mêmes choix."));
   Placer(CodeEnCours, 720, 4815, 5055, 315);
   CodeEnCours->hide();
 
@@ -708,7 +709,10 @@ void Depart::ProcPartieDuJour() {
 }
 
 void Depart::ProcRejouerCode() {
-  DialogueCode dialogue(CodeEnCours->isHidden() ? QString() : m_partie.Code().TexteLisible(), this);
+  const Partie::Phase phase = m_partie.PhaseCourante();
+  DialogueCode dialogue(CodeEnCours->isHidden() ? QString() : m_partie.Code().TexteLisible(),
+                        phase != Partie::Phase::AucunePartie && phase != Partie::Phase::PartieFinie,
+                        this);
   if (m_plateforme.ExecuterDialogue(dialogue) != QDialog::Accepted || !dialogue.Code())
     return;
   JouerCode(*dialogue.Code());
@@ -757,6 +761,9 @@ void Depart::MontrerPhase(Partie::Phase phase) {
     EffacerBilan();
     VoirStatistiques->hide();
     PartagerResultat->hide();
+    // The last game's result waits for this one's end: a window over the
+    // tiles would hide the countdown.
+    BarreBoutons->Activer(QStringLiteral("Partager"), false);
   }
 }
 

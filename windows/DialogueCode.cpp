@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-DialogueCode::DialogueCode(const QString &propose, QWidget *parent) : QDialog(parent) {
+DialogueCode::DialogueCode(const QString &propose, bool enCours, QWidget *parent)
+    : QDialog(parent) {
   setObjectName(QStringLiteral("RejouerCode"));
   setWindowTitle(QStringLiteral("Rejouer un code"));
   setFont(Disposition::Police(9.75));
@@ -18,13 +19,16 @@ DialogueCode::DialogueCode(const QString &propose, QWidget *parent) : QDialog(pa
   m_saisie = new QLineEdit(propose, this);
   m_saisie->setObjectName(QStringLiteral("Code"));
   m_saisie->setFont(Disposition::Police(14.25));
-  // Room for a code written with spaces or hyphens, and no more.
-  m_saisie->setMaxLength(24);
+  // Room for a code written with spaces or hyphens, or for the whole text
+  // a result was shared in, pasted.
+  m_saisie->setMaxLength(400);
   invite->setBuddy(m_saisie);
-  const QString aide = QStringLiteral(
-      "Huit chiffres ou lettres, majuscules ou minuscules, comme K7QM-3XPZ. Avec les mêmes choix "
-      "de consonnes et de voyelles, un code donne les mêmes lettres, sur n'importe quel "
-      "ordinateur. La partie en cours est abandonnée.");
+  QString aide = QStringLiteral(
+      "Huit chiffres ou lettres, majuscules ou minuscules, comme K7QM-3XP2, ou le texte d'un "
+      "résultat partagé, collé tel quel. Avec les mêmes choix de consonnes et de voyelles, un "
+      "code donne les mêmes lettres, sur n'importe quel ordinateur.");
+  if (enCours)
+    aide += QStringLiteral(" La partie en cours est abandonnée.");
   auto *note = new QLabel(aide, this);
   note->setObjectName(QStringLiteral("NoteCode"));
   note->setWordWrap(true);

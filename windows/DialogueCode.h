@@ -9,14 +9,17 @@ class Annonce;
 class QLabel;
 class QLineEdit;
 
-// "Rejouer un code": the code of a game, typed or pasted. A code that is
-// not one is refused here, with the reason, and the dialog stays open.
+// "Rejouer un code": the code of a game, typed, or pasted with the text it
+// was shared in. A code that is not one is refused here, with the reason,
+// and the dialog stays open.
 class DialogueCode : public QDialog {
   Q_OBJECT
 
 public:
-  // `propose`, the code of the game under way, comes selected.
-  explicit DialogueCode(const QString &propose = {}, QWidget *parent = nullptr);
+  // `propose`, the code of the game under way, comes selected; `enCours`,
+  // a game is under way, which a new one would end.
+  explicit DialogueCode(const QString &propose = {}, bool enCours = false,
+                        QWidget *parent = nullptr);
 
   // The code read, once the dialog was accepted.
   const std::optional<CodePartie> &Code() const { return m_code; }

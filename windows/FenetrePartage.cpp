@@ -19,7 +19,7 @@ FenetrePartage::FenetrePartage(const QString &texte, const QString &dit, QWidget
   setFont(Disposition::Police(9.75));
 
   auto *explication = new QLabel(
-      QStringLiteral("Votre partie, sans aucune de ses lettres : un rond plein pour un jeu où "
+      QStringLiteral("Votre partie, sans aucune de ses lettres\u00a0: un rond plein pour un jeu où "
                      "vous avez trouvé le plus long mot possible, un demi-rond pour un mot plus "
                      "court, un rond vide pour aucun mot."),
       this);
@@ -40,6 +40,8 @@ FenetrePartage::FenetrePartage(const QString &texte, const QString &dit, QWidget
   m_vue->setHtml(lignes.join(QString()));
   m_vue->setObjectName(QStringLiteral("TextePartage"));
   m_vue->setReadOnly(true);
+  // Read line by line, and selected, by keyboard as well as by mouse.
+  m_vue->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   m_vue->setAccessibleName(QStringLiteral("Texte à partager"));
   m_vue->setAccessibleDescription(dit);
   m_vue->setFont(Disposition::Police(14.25, false));
@@ -80,9 +82,20 @@ FenetrePartage::FenetrePartage(const QString &texte, const QString &dit, QWidget
 }
 
 void FenetrePartage::Copier() {
-  QGuiApplication::clipboard()->setText(m_texte);
+  QClipboard *presse = QGuiApplication::clipboard();
+  presse->setText(m_texte);
+  // A clipboard that did not take it says so, and leaves the text to be
+  // copied by hand.
+  const bool copie = presse->text() == m_texte;
   const QString dit =
-      QStringLiteral("Copié dans le presse-papiers : collez-le où vous voulez avec Ctrl+V.");
+      copie ? QStringLiteral("Copié dans le presse-papiers\u00a0: collez-le où vous voulez avec "
+                             "Ctrl+V.")
+            : QStringLiteral("Le presse-papiers n'a pas pris le texte\u00a0: il est "
+                             "sélectionné, copiez-le avec Ctrl+C.");
+  if (!copie) {
+    m_vue->selectAll();
+    m_vue->setFocus();
+  }
   m_copie->setText(dit);
   m_annonce->Dire(dit);
 }

@@ -5,6 +5,7 @@
 #include "rules/Partage.h"
 #include "windows/Annonce.h"
 #include "windows/Disposition.h"
+#include "windows/FenetrePartage.h"
 #include "windows/ListeLue.h"
 
 #include <QAbstractTableModel>
@@ -398,6 +399,16 @@ QWidget *FenetreStatistiques::PageParties(const DonneesHistorique &donnees) {
   m_rejouer->setAccessibleDescription(
       QStringLiteral("Une nouvelle partie du même code : les mêmes lettres pour les mêmes choix."));
   m_rejouer->setEnabled(false);
+  // Enter on a row is no reason to end the game under way.
+  m_rejouer->setAutoDefault(false);
+  // The text of the game chosen, as it was shared at its end.
+  m_partager = new QPushButton(QStringLiteral("P&artager cette partie"), page);
+  m_partager->setObjectName(QStringLiteral("PartagerPartie"));
+  m_partager->setAccessibleDescription(
+      QStringLiteral("Le texte qui donne son résultat sans aucune de ses lettres."));
+  m_partager->setEnabled(false);
+  m_partager->setAutoDefault(false);
+  connect(m_partager, &QPushButton::clicked, this, &FenetreStatistiques::PartagerPartie);
   connect(m_rejouer, &QPushButton::clicked, this, [this] {
     const int ligne = m_tableParties->currentIndex().row();
     QString erreur;
@@ -410,19 +421,40 @@ QWidget *FenetreStatistiques::PageParties(const DonneesHistorique &donnees) {
   connect(m_tableParties->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex &courant) {
             MontrerJeux(courant.row());
-            m_rejouer->setEnabled(courant.row() >= 0 && courant.row() < m_parties.size() &&
-                                  !m_parties.at(courant.row()).code.isEmpty());
+            const bool choisie = courant.row() >= 0 && courant.row() < m_parties.size();
+            m_rejouer->setEnabled(choisie && !m_parties.at(courant.row()).code.isEmpty());
+            m_partager->setEnabled(choisie && Partage::Partageable(m_parties.at(courant.row())));
           });
   tables->addWidget(m_tableParties);
   tables->addWidget(m_tableJeux);
   auto *mise = new QVBoxLayout(page);
   mise->setContentsMargins(0, 0, 0, 0);
   mise->addWidget(tables);
-  mise->addWidget(m_rejouer, 0, Qt::AlignRight);
+  auto *actions = new QHBoxLayout;
+  actions->addStretch();
+  actions->addWidget(m_partager);
+  actions->addWidget(m_rejouer);
+  mise->addLayout(actions);
   page->setFocusProxy(m_tableParties);
   if (!m_parties.isEmpty())
     m_tableParties->setCurrentIndex(m_tableParties->model()->index(0, 0));
   return page;
+}
+
+void FenetreStatistiques::PartagerPartie() {
+  const int ligne = m_tableParties->currentIndex().row();
+  if (ligne < 0 || ligne >= m_parties.size() || !Partage::Partageable(m_parties.at(ligne)))
+    return;
+  QString erreur;
+  const std::optional<QList<JeuJoue>> jeux = m_historique.Jeux(m_parties.at(ligne).id, erreur);
+  if (!jeux) {
+    m_annonce->Dire(
+        QStringLiteral("Les jeux de cette partie ne peuvent pas être lus\u00a0: %1.").arg(erreur));
+    return;
+  }
+  const PartieJouee partie = Partage::Partie(m_parties.at(ligne), *jeux);
+  FenetrePartage fenetre(Partage::Texte(partie), Partage::TexteDit(partie), this);
+  m_plateforme.ExecuterDialogue(fenetre);
 }
 
 void FenetreStatistiques::MontrerJeux(int ligne) {

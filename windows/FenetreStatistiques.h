@@ -50,6 +50,8 @@ private:
   QWidget *GraphiqueVoyelles(const DonneesHistorique &donnees);
   QWidget *PageParties(const DonneesHistorique &donnees);
   void MontrerJeux(int ligne);
+  // The text to share of the game chosen, in its window.
+  void PartagerPartie();
   void Avertir(const QString &texte);
 
   Plateforme &m_plateforme;
@@ -63,6 +65,7 @@ private:
   QTableWidget *m_tableJeux = nullptr;
   QPushButton *m_exporter = nullptr;
   QPushButton *m_rejouer = nullptr;
+  QPushButton *m_partager = nullptr;
   std::optional<CodePartie> m_codeARejouer;
   Annonce *m_annonce = nullptr;
 };

@@ -28,8 +28,8 @@ from test_manche import guide, plus_longs  # noqa: E402
 from test_scores import vivant  # noqa: E402
 from test_statistiques import Historique  # noqa: E402
 
-# What the code K7QM-3XPZ gives, choosing a consonant, a vowel, and so on.
-CODE = "K7QM-3XPZ"
+# What the code K7QM-3XP2 gives, choosing a consonant, a vowel, and so on.
+CODE = "K7QM-3XP2"
 LETTRES = {1: "MOLISANEW", 2: "TEGILERAB"}
 ALPHABET = "0123456789ABCDEFGHJKMNPQRSTVWXYZ"
 MOIS = ["janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août",
@@ -45,13 +45,33 @@ def _melanger(z):
     return z ^ (z >> 31)
 
 
+def _produit(a, b):
+    """The product of two characters in GF(32), modulo x^5 + x^2 + 1."""
+    p = 0
+    while b:
+        if b & 1:
+            p ^= a
+        b >>= 1
+        a <<= 1
+        if a & 32:
+            a ^= 0b100101
+    return p
+
+
+def _controle(chiffres):
+    somme, poids = 0, 1
+    for c in chiffres:
+        poids = _produit(poids, 2)
+        somme ^= _produit(poids, c)
+    return somme
+
+
 def code_du_jour(jour):
     """The code of a date's game of the day, as "XXXX-XXXX"."""
     julien = jour.toordinal() + 1721425
     valeur = _melanger(0x4a6f75726e656531 ^ julien) % (1 << 35)
     chiffres = [(valeur >> (5 * (6 - i))) & 31 for i in range(7)]
-    controle = sum((2 * i + 1) * c for i, c in enumerate(chiffres)) % 32
-    texte = "".join(ALPHABET[c] for c in chiffres + [controle])
+    texte = "".join(ALPHABET[c] for c in chiffres + [_controle(chiffres)])
     return f"{texte[:4]}-{texte[4:]}"
 
 
@@ -138,7 +158,7 @@ class Codes(Historique):
         self.dialogue_code()
         self.ecran.xdotool("type", "--delay", 20, "k7qm 3xpu")
         self.touche("Return")
-        raison = "« u » ne figure dans aucun code"
+        raison = "La lettre U ne figure dans aucun code"
         self.attendre(lambda r: next((n for n in r.tous() if n.role == "label"
                                       and n.nom.startswith(raison)), None), "the reason")
         verifier(self.attendre(guide("Cliquez sur Nouvelle partie"), "the guidance") is not None,
@@ -212,6 +232,18 @@ class Codes(Historique):
         attendre(lambda: vivant(self.programme, "text", "Texte à partager") is None,
                  "Escape to close the window")
 
+    def partage_colle(self):
+        """The text copied, pasted whole into the dialog of a code, starts its game."""
+        self.dialogue_code()
+        self.touche("ctrl+a")
+        self.touche("ctrl+v")
+        self.touche("Return")
+        code = code_du_jour(self.jour)
+        self.attendre(lambda r: r.trouver(role="label", nom=f"Code de la partie : {epele(code)}"),
+                      "the game of the code pasted")
+        self.attendre(guide("Cliquez sur Nouveau jeu"), "the new game's guidance")
+        print(f"  pasted: {code}")
+
 
 def main():
     if len(sys.argv) != 4:
@@ -219,7 +251,7 @@ def main():
     mots = os.path.abspath(sys.argv.pop())
     executable, base = bureau.arguments()
     # The reckoning of this script agrees with the codes the game was given.
-    verifier(code_du_jour(datetime.date(2026, 12, 11)) == "PVQH-26DE", "the day's code reckoning")
+    verifier(code_du_jour(datetime.date(2026, 12, 11)) == "PVQH-26DJ", "the day's code reckoning")
     with bureau.Seance(duree_max=150) as seance:
         essais = bureau.Essais(seance)
         c = Codes(seance, executable, base, mots)
@@ -229,7 +261,8 @@ def main():
                 ("the code typed right starts its game", c.code_accepte),
                 ("its rounds draw the letters the code gives", c.lettres_du_code),
                 ("the game of the day takes today's code and is played", c.partie_du_jour),
-                ("its text to share is shown, copied and read back", c.partage)):
+                ("its text to share is shown, copied and read back", c.partage),
+                ("that text pasted into the dialog of a code starts its game", c.partage_colle)):
             essais.cas(nom, etape)
         return essais.conclure()
 

@@ -191,7 +191,8 @@ class Aveugle:
                      r"[0-9A-Z]{4}\. \d+ points sur \d+ possibles \(\d+\u00a0%\)\. (aucun|1 jeu|\d+ "
                      r"jeux) au plus long mot", "the text to share, its signs in words")
         self.entendu(r"Copié dans le presse-papiers", "that the text was copied")
-        self.entendu(r"Un code a huit caractères ; celui-ci en a 4\.", "why a code is refused")
+        self.entendu(r"Un code a huit caractères[\u00a0 ]; celui-ci en a 4\.",
+                     "why a code is refused")
         self.entendu(r"Partie du jour du \d+(er)? [a-zéû]+ \d{4}, code( [0-9A-Z]){4},( [0-9A-Z]){4}",
                      "the game of the day and its code, spelt out")
 
