@@ -8,10 +8,14 @@
 //   bench_historique fenetre BASE.dat [N]     the statistics window, from the
 //       command to its first paint, over the history of BASE.dat against an
 //       empty one (needs a display: Xvfb, or QT_QPA_PLATFORM=offscreen)
+//   bench_historique jour BASE.dat [N]        whether a day's game of the day
+//       was finished, asked as a game of the day begins, over the history of
+//       BASE.dat, against the verification of a word (the game's own query)
 //
 // BASE.dat is a copy of a game database (build/bin/Vocadix.dat): it is written.
 
 #include "bench/Statistiques.h"
+#include "data/CorrecteurBase.h"
 #include "data/ErreurBase.h"
 #include "data/HistoriqueBase.h"
 #include "data/MoteurBase.h"
@@ -185,11 +189,54 @@ int Fenetre(int argc, char **argv, const QString &fichier, int fois) {
   return l.mediane <= 200 ? 0 : 2;
 }
 
+// The question a game of the day asks the history as it begins, for days
+// of the history and days it has none of, against the verification of a
+// word, found or not.
+int Jour(const QString &fichier, int fois) {
+  const auto base = MoteurBase::OuvrirBase(fichier, false, false, Connexion);
+  HistoriqueBase historique;
+  historique.DefinirFichier(fichier);
+  CorrecteurBase correcteur;
+  correcteur.DefinirFichier(fichier);
+  QString erreur;
+  const std::optional<DonneesHistorique> donnees = historique.Lire(erreur);
+  if (!donnees || donnees->parties.isEmpty()) {
+    std::fprintf(stderr, "historique vide ou illisible : %s\n", qPrintable(erreur));
+    return 1;
+  }
+  const QDate premier = donnees->parties.first().debut.date();
+  const qint64 jours = premier.daysTo(donnees->parties.last().debut.date()) + 30;
+  QRandomGenerator hasard(3);
+  const QString mots[] = {QStringLiteral("MAISON"), QStringLiteral("SALIERE"),
+                          QStringLiteral("AMISO"), QStringLiteral("ETRANGERE")};
+  std::vector<double> questions, verifications;
+  int finies = 0;
+  for (int i = 0; i < fois; ++i) {
+    const QDate jour = premier.addDays(qint64(hasard.bounded(quint32(jours))));
+    auto avant = Horloge::now();
+    finies += historique.PartieDuJourFinie(jour) ? 1 : 0;
+    questions.push_back(Microsecondes(avant, Horloge::now()) / 1000);
+    avant = Horloge::now();
+    correcteur.Figure(mots[i % 4], erreur);
+    verifications.push_back(Microsecondes(avant, Horloge::now()) / 1000);
+  }
+  const auto q = Statistiques::Resumer(questions), v = Statistiques::Resumer(verifications);
+  std::printf("%lld parties dans l'historique ; %d jours sur %d avaient leur partie du jour "
+              "finie\n",
+              qlonglong(donnees->parties.size()), finies, fois);
+  std::printf("partie du jour déjà finie ?   : médiane %.3f ms, 99e centile %.3f ms\n", q.mediane,
+              q.centile99);
+  std::printf("vérification d'un mot (réf.)  : médiane %.3f ms, 99e centile %.3f ms\n", v.mediane,
+              v.centile99);
+  std::printf("rapport des médianes : %.2f\n", q.mediane / v.mediane);
+  return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage : bench_historique ecriture|fabriquer|fenetre BASE.dat [N]\n");
+    std::fprintf(stderr, "usage : bench_historique ecriture|fabriquer|fenetre|jour BASE.dat [N]\n");
     return 1;
   }
   const QString mode = QString::fromLocal8Bit(argv[1]);
@@ -202,6 +249,8 @@ int main(int argc, char **argv) {
       return Fabriquer(fichier, nombre > 0 ? nombre : 10000);
     if (mode == QLatin1String("fenetre"))
       return Fenetre(argc, argv, fichier, nombre > 0 ? nombre : 15);
+    if (mode == QLatin1String("jour"))
+      return Jour(fichier, nombre > 0 ? nombre : 2000);
   } catch (const ErreurBase &erreur) {
     std::fprintf(stderr, "%s\n", qPrintable(erreur.Texte()));
     return 1;
