@@ -80,6 +80,8 @@ public:
   void DefinirTemps(int secondes) { m_temps = secondes; }
   int TempsPartie() const { return m_tempsPartie; }
   bool Classable() const { return m_tempsPartie == Cadran::DureeNormale; }
+  // A game is under way, which a new one would end.
+  bool EnCours() const { return m_phase != Phase::AucunePartie && m_phase != Phase::PartieFinie; }
 
   // The code of the game under way, or of the last one: its letters come
   // from it. And the day it is the game of, when it was started as such.

@@ -709,10 +709,8 @@ void Depart::ProcPartieDuJour() {
 }
 
 void Depart::ProcRejouerCode() {
-  const Partie::Phase phase = m_partie.PhaseCourante();
   DialogueCode dialogue(CodeEnCours->isHidden() ? QString() : m_partie.Code().TexteLisible(),
-                        phase != Partie::Phase::AucunePartie && phase != Partie::Phase::PartieFinie,
-                        this);
+                        m_partie.EnCours(), this);
   if (m_plateforme.ExecuterDialogue(dialogue) != QDialog::Accepted || !dialogue.Code())
     return;
   JouerCode(*dialogue.Code());

@@ -393,21 +393,24 @@ QWidget *FenetreStatistiques::PageParties(const DonneesHistorique &donnees) {
   m_tableJeux->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   m_tableJeux->setTabKeyNavigation(false);
 
-  // The game chosen, played again from its code.
-  m_rejouer = new QPushButton(QStringLiteral("Rej&ouer cette partie"), page);
-  m_rejouer->setObjectName(QStringLiteral("RejouerPartie"));
-  m_rejouer->setAccessibleDescription(
+  // What can be done with the game chosen, once one is. Enter on a row
+  // presses neither: it is no reason to end the game under way.
+  const auto action = [page](const QString &texte, const QString &nom, const QString &description) {
+    auto *bouton = new QPushButton(texte, page);
+    bouton->setObjectName(nom);
+    bouton->setAccessibleDescription(description);
+    bouton->setEnabled(false);
+    bouton->setAutoDefault(false);
+    return bouton;
+  };
+  // Played again from its code.
+  m_rejouer = action(
+      QStringLiteral("Rej&ouer cette partie"), QStringLiteral("RejouerPartie"),
       QStringLiteral("Une nouvelle partie du même code : les mêmes lettres pour les mêmes choix."));
-  m_rejouer->setEnabled(false);
-  // Enter on a row is no reason to end the game under way.
-  m_rejouer->setAutoDefault(false);
-  // The text of the game chosen, as it was shared at its end.
-  m_partager = new QPushButton(QStringLiteral("P&artager cette partie"), page);
-  m_partager->setObjectName(QStringLiteral("PartagerPartie"));
-  m_partager->setAccessibleDescription(
-      QStringLiteral("Le texte qui donne son résultat sans aucune de ses lettres."));
-  m_partager->setEnabled(false);
-  m_partager->setAutoDefault(false);
+  // Its text, as it was shared at its end.
+  m_partager =
+      action(QStringLiteral("P&artager cette partie"), QStringLiteral("PartagerPartie"),
+             QStringLiteral("Le texte qui donne son résultat sans aucune de ses lettres."));
   connect(m_partager, &QPushButton::clicked, this, &FenetreStatistiques::PartagerPartie);
   connect(m_rejouer, &QPushButton::clicked, this, [this] {
     const int ligne = m_tableParties->currentIndex().row();
