@@ -41,7 +41,7 @@ public:
   // it inside a longer text, the text to share pasted whole. Nothing, with
   // the reason in French, when it is not a code.
   static std::optional<CodePartie> Lire(const QString &texte, QString &erreur);
-  // A code as Texte() wrote it into a file, the first codes' check
+  // A code as Texte() wrote it, into a file or a game kept, the first codes' check
   // character included.
   static std::optional<CodePartie> Relire(const QString &ecrit);
   // A code drawn from `aleatoire`, uniform in [0, 1): a character from each

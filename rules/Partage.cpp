@@ -54,8 +54,7 @@ QString Partage::CodeDit(const CodePartie &code, const std::optional<QDate> &jou
 }
 
 QString Partage::CodeHistorique(const QString &code, bool duJour) {
-  QString erreur;
-  const std::optional<CodePartie> lu = CodePartie::Lire(code, erreur);
+  const std::optional<CodePartie> lu = CodePartie::Relire(code);
   if (!lu)
     return {};
   return duJour ? QStringLiteral("%1, du jour").arg(lu->TexteLisible()) : lu->TexteLisible();
@@ -65,8 +64,7 @@ QString Partage::Intitule(const PartieJouee &partie) {
   if (partie.jour && partie.jour->isValid())
     return QStringLiteral("Partie du jour du %1%2")
         .arg(Date(*partie.jour), partie.rejouee ? QStringLiteral(", rejouée") : QString());
-  QString erreur;
-  const std::optional<CodePartie> lu = CodePartie::Lire(partie.code, erreur);
+  const std::optional<CodePartie> lu = CodePartie::Relire(partie.code);
   return QStringLiteral("Partie %1").arg(lu ? lu->TexteLisible() : partie.code);
 }
 
@@ -91,8 +89,7 @@ PartieJouee Partage::Partie(const ResumePartie &resume, const QList<JeuJoue> &je
 QString Partage::Texte(const PartieJouee &partie) {
   QString titre = Intitule(partie);
   titre[0] = titre[0].toLower();
-  QString erreur;
-  const std::optional<CodePartie> code = CodePartie::Lire(partie.code, erreur);
+  const std::optional<CodePartie> code = CodePartie::Relire(partie.code);
   if (partie.jour && partie.jour->isValid() && code)
     titre += QStringLiteral(" (%1)").arg(code->TexteLisible());
   QString total = QStringLiteral("%1 points").arg(partie.total);

@@ -414,9 +414,8 @@ QWidget *FenetreStatistiques::PageParties(const DonneesHistorique &donnees) {
   connect(m_partager, &QPushButton::clicked, this, &FenetreStatistiques::PartagerPartie);
   connect(m_rejouer, &QPushButton::clicked, this, [this] {
     const int ligne = m_tableParties->currentIndex().row();
-    QString erreur;
     if (ligne >= 0 && ligne < m_parties.size())
-      m_codeARejouer = CodePartie::Lire(m_parties.at(ligne).code, erreur);
+      m_codeARejouer = CodePartie::Relire(m_parties.at(ligne).code);
     if (m_codeARejouer)
       accept();
   });
