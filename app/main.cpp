@@ -1,3 +1,4 @@
+#include "app/Assemblage.h"
 #include "data/OuvertureBase.h"
 #include "platform/PlateformeQt.h"
 #include "rules/Mesures.h"
@@ -41,10 +42,11 @@ int main(int argc, char **argv) {
         aide->Ouvrir(fichier);
       },
       std::move(exemplaire));
-  Depart depart(plateforme, std::move(ouverture));
+  Assemblage jeu(plateforme, std::move(ouverture));
+  Depart &depart = jeu.Fenetre();
   Mesurer("fenetre");
-  if (!depart.Form_Load())
-    return depart.CodeSortie();
+  if (!jeu.Charger())
+    return jeu.CodeSortie();
   Mesurer("chargement");
   depart.showMaximized();
   QTimer::singleShot(0, [] { Mesurer("pret"); });
@@ -53,6 +55,6 @@ int main(int argc, char **argv) {
   QTimer::singleShot(0, &depart, [&plateforme] { plateforme.PrechargerSon(); });
   // The longest words of each draw come from an index built on the other
   // core once the window is up.
-  QTimer::singleShot(0, &depart, &Depart::PreparerSolveur);
+  QTimer::singleShot(0, &jeu, &Assemblage::PreparerSolveur);
   return application.exec();
 }

@@ -19,17 +19,17 @@ FenetreEssai::FenetreEssai(const QStringList &mots, const QList<BaseEssai::Score
 }
 
 bool FenetreEssai::Charger() {
-  depart = std::make_unique<Depart>(plateforme);
-  depart->resize(1024, 740);
-  return depart->Form_Load();
+  jeu = std::make_unique<Assemblage>(plateforme);
+  Fenetre().resize(1024, 740);
+  return jeu->Charger();
 }
 
 bool FenetreEssai::ChargerEtMontrer(int largeur) {
   if (!Charger())
     return false;
-  depart->resize(largeur, 740);
-  depart->show();
-  return QTest::qWaitForWindowActive(depart.get());
+  Fenetre().resize(largeur, 740);
+  Fenetre().show();
+  return QTest::qWaitForWindowActive(&Fenetre());
 }
 
 void FenetreEssai::EcrireReglages(const QByteArray &octets) {
@@ -44,7 +44,7 @@ QByteArray FenetreEssai::Reglages() const {
 }
 
 BarreCommandes &FenetreEssai::Barre() const {
-  return *depart->findChild<BarreCommandes *>(QStringLiteral("BarreBoutons"));
+  return *Fenetre().findChild<BarreCommandes *>(QStringLiteral("BarreBoutons"));
 }
 
 void FenetreEssai::Clic(const QString &cle) {
@@ -58,14 +58,14 @@ bool FenetreEssai::Actif(const QString &cle) const {
 }
 
 QLabel *FenetreEssai::Etiquette(const QString &nom) const {
-  QLabel *etiquette = depart->findChild<QLabel *>(nom);
+  QLabel *etiquette = Fenetre().findChild<QLabel *>(nom);
   if (!etiquette)
     qFatal("contrôle introuvable : %s", qPrintable(nom));
   return etiquette;
 }
 
 Tuile *FenetreEssai::Lettre(int i) const {
-  return depart->findChild<Tuile *>(QStringLiteral("Lettre%1").arg(i));
+  return Fenetre().findChild<Tuile *>(QStringLiteral("Lettre%1").arg(i));
 }
 
 QString FenetreEssai::Lettres() const {
@@ -106,11 +106,11 @@ void FenetreEssai::Tirer(const QString &lettres) {
 void FenetreEssai::JouerJusquALArret(const QString &lettres, int longueur) {
   Clic(QStringLiteral("NouveauJeu"));
   Tirer(lettres);
-  depart->Lettre_DblClick(longueur - 1);
+  Fenetre().Lettre_DblClick(longueur - 1);
   Clic(QStringLiteral("Stop"));
 }
 
 void FenetreEssai::Tics(int nombre) {
   for (int i = 0; i < nombre; ++i)
-    depart->ChronoPartie_Timer();
+    Fenetre().ChronoPartie_Timer();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Assemblage.h"
 #include "tests/BaseEssai.h"
 #include "tests/PlateformeEssai.h"
 #include "windows/Depart.h"
@@ -24,7 +25,7 @@ public:
   QByteArray Reglages() const;
   QString Dossier() const { return base.Dossier(); }
 
-  Depart &Fenetre() { return *depart; }
+  Depart &Fenetre() const { return jeu->Fenetre(); }
   BarreCommandes &Barre() const;
   void Clic(const QString &cle);
   bool Actif(const QString &cle) const;
@@ -46,5 +47,5 @@ public:
 
   BaseEssai base;
   PlateformeEssai plateforme;
-  std::unique_ptr<Depart> depart;
+  std::unique_ptr<Assemblage> jeu;
 };

@@ -400,15 +400,15 @@ private Q_SLOTS:
       essai.Clic(QStringLiteral("Quitter"));
 
       // The program starts again on the same folder and shows the table.
-      Depart autre(essai.plateforme);
-      essai.depart.reset();
-      QVERIFY(autre.Form_Load());
+      Assemblage autre(essai.plateforme);
+      essai.jeu.reset();
+      QVERIFY(autre.Charger());
       QStringList premiereLigne;
       essai.plateforme.pendantDialogue = [&premiereLigne](QDialog &d) {
         premiereLigne = {Cellule(d, 1, 0), Cellule(d, 1, 1), Cellule(d, 1, 2)};
         return 1;
       };
-      autre.BarreBoutons_ButtonClick(QStringLiteral("Scores"));
+      autre.Fenetre().BarreBoutons_ButtonClick(QStringLiteral("Scores"));
       QCOMPARE(premiereLigne, (QStringList{"MAX", "3", "09/12/2026"}));
       QCOMPARE(essai.plateforme.dialogues.last(), QStringLiteral("Scores"));
       QCOMPARE(essai.plateforme.sons.last(), 8);

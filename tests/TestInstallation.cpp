@@ -2,6 +2,7 @@
 // database and settings in his own folders, his scores kept there across a
 // restart, and the installed files left as they were.
 
+#include "app/Assemblage.h"
 #include "data/MoteurBase.h"
 #include "tests/BaseEssai.h"
 #include "tests/PlateformeEssai.h"
@@ -61,8 +62,9 @@ private Q_SLOTS:
     JeuInstalle jeu;
     const QByteArray modele = jeu.Installe(QStringLiteral("Vocadix.dat"));
     {
-      Depart depart(jeu.plateforme);
-      QVERIFY(depart.Form_Load());
+      Assemblage assemblage(jeu.plateforme);
+      QVERIFY(assemblage.Charger());
+      Depart &depart = assemblage.Fenetre();
       QCOMPARE(depart.Etat().CheminDonnees, jeu.plateforme.donneesJoueur + u'/');
       QCOMPARE(depart.Etat().CheminReglages, jeu.plateforme.reglagesJoueur + u'/');
       QCOMPARE(depart.Etat().CheminDocuments, jeu.installe + u'/');
@@ -89,8 +91,8 @@ private Q_SLOTS:
 
     // A restart finds the score in the player's copy; the installed files
     // are as they were.
-    Depart autre(jeu.plateforme);
-    QVERIFY(autre.Form_Load());
+    Assemblage autre(jeu.plateforme);
+    QVERIFY(autre.Charger());
     const auto copie =
         MoteurBase::OuvrirBase(jeu.plateforme.donneesJoueur + QStringLiteral("/Vocadix.dat"), false,
                                true, BaseEssai::Connexion, MoteurBase::Partage::Privee);

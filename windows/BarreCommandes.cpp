@@ -3,6 +3,7 @@
 #include "windows/BanqueImages.h"
 
 #include <QAction>
+#include <QHash>
 #include <QShortcutEvent>
 #include <QToolButton>
 
@@ -29,12 +30,13 @@ const std::pair<const char *, const char *> Raccourcis[] = {
     {"Apropos", "Ctrl+F1"},
     {"Aide", "F1"},
     {"Quitter", "Ctrl+Q"},
-    {"Reglages", "Ctrl+R"},
-    {"Statistiques", "Ctrl+H"},
-    {"PartieDuJour", "Ctrl+Shift+N"},
-    {"RejouerCode", "Ctrl+O"},
-    {"Partager", "Ctrl+Shift+C"},
 };
+
+// Those of the commands added beside the game's, as they are added.
+QHash<QString, QKeySequence> &RaccourcisAjoutes() {
+  static QHash<QString, QKeySequence> raccourcis;
+  return raccourcis;
+}
 
 using Style = BarreCommandes::Style;
 struct Emplacement {
@@ -64,14 +66,6 @@ const Emplacement Commandes[] = {
     {"", Style::Separateur, 0, ""},
     {"Aide", Style::Simple, 11, "Un peu d'aide ?"},
     {"Quitter", Style::Simple, 10, "Quitter"},
-    // What the game adds, behind its own separator.
-    {"", Style::Separateur, 0, ""},
-    {"Reglages", Style::Simple, 16, "Réglages de la partie"},
-    {"", Style::Separateur, 0, ""},
-    {"Statistiques", Style::Simple, 17, "Statistiques de vos parties"},
-    {"PartieDuJour", Style::Simple, 18, "Partie du jour"},
-    {"RejouerCode", Style::Simple, 19, "Rejouer une partie par son code"},
-    {"Partager", Style::Simple, 20, "Partager le résultat de la partie"},
 };
 
 // The two forms of an option button: while its option is on, and off. Its
@@ -172,7 +166,11 @@ QKeySequence BarreCommandes::Raccourci(const QString &cle) {
   for (const auto &[commande, touches] : Raccourcis)
     if (cle == QLatin1String(commande))
       return QKeySequence(QString::fromLatin1(touches));
-  return {};
+  return RaccourcisAjoutes().value(cle);
+}
+
+void BarreCommandes::DeclarerRaccourci(const QString &cle, const QKeySequence &touches) {
+  RaccourcisAjoutes().insert(cle, touches);
 }
 
 void BarreCommandes::Retirer(int position) {

@@ -17,7 +17,7 @@ public:
   explicit BarreCommandes(QWidget *parent = nullptr);
 
   // The game's nineteen positions, the option buttons in their form for an
-  // option that is on, then those of the commands the game adds.
+  // option that is on. The commands added beside them come after.
   void Garnir();
   // Puts the other form of the option button at `position` (13, sound; 14,
   // guidance messages) in its place and returns it; `allumee` tells whether
@@ -43,6 +43,9 @@ public:
   void Activer(const QString &cle, bool actif);
   // The keyboard shortcut of a command, empty for none.
   static QKeySequence Raccourci(const QString &cle);
+  // The shortcut of a command added beside the game's, before its button
+  // is inserted.
+  static void DeclarerRaccourci(const QString &cle, const QKeySequence &touches);
   bool Actif(const QString &cle) const;
 
 protected:

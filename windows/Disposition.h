@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPalette>
 
+class QLabel;
 class QWidget;
 
 // The windows are laid out in twips and in the fonts of their design.
@@ -19,4 +20,13 @@ void Colorer(QWidget *controle, const QColor &texte, const QColor &fond,
              QPalette::ColorRole roleTexte = QPalette::WindowText,
              QPalette::ColorRole roleFond = QPalette::Window);
 
+// A raised grey panel of the main window, its text centred.
+QLabel *Panneau(QWidget *parent, const QString &nom, double gauche, double haut, double largeur,
+                double hauteur, const QColor &texte, double points);
+// A cell of the recap: blue on light grey, 14.25 pt, left-aligned.
+QLabel *Etiquette(QWidget *parent, const QString &nom, double gauche, double haut, double largeur,
+                  double hauteur);
+// A control's tooltip and accessible description, set only when they
+// change: each change is an event a screen reader has to handle.
+void Decrire(QWidget *controle, const QString &texte);
 } // namespace Disposition
