@@ -10,20 +10,32 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QLockFile>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
+#include <future>
 #include <memory>
+#include <thread>
 
 int main(int argc, char **argv) {
   Mesurer("main");
-  // A second copy touches nothing: it only says that the first one runs.
-  auto exemplaire = PlateformeQt::PrendreExemplaire();
-  // Opening the game database (and, installed, making or renewing the
-  // player's copy) runs on the other core from the first instant.
-  OuvertureBase ouverture;
-  if (exemplaire->isLocked())
-    ouverture = OuvertureBase::Lancer(PlateformeQt::Programme(), PlateformeQt::DonneesJoueur(),
-                                      PlateformeQt::ReglagesJoueur());
+  // Qt takes the first thread that uses it for the program's main thread.
+  QThread::currentThread();
+  // Taking the single-copy lock writes a file and waits for the disk; then
+  // opening the game database (and, installed, making or renewing the
+  // player's copy): both run on the other core while the application
+  // starts. A second copy touches nothing: it only says that the first one
+  // runs.
+  std::unique_ptr<QLockFile> exemplaire;
+  std::promise<bool> seul;
+  std::thread verrou([&exemplaire, &seul] {
+    exemplaire = PlateformeQt::PrendreExemplaire();
+    seul.set_value(exemplaire->isLocked());
+  });
+  OuvertureBase ouverture =
+      OuvertureBase::Lancer(PlateformeQt::Programme(), PlateformeQt::DonneesJoueur(),
+                            PlateformeQt::ReglagesJoueur(), seul.get_future().share());
   QApplication application(argc, argv);
   // The desktop matches the window to its entry, and so to its icon.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(Installation::Id));
@@ -35,6 +47,7 @@ int main(int argc, char **argv) {
     application.installTranslator(&traduction);
   // One help window, brought back rather than opened twice.
   std::unique_ptr<FenetreAide> aide;
+  verrou.join();
   PlateformeQt plateforme(
       [&aide](QWidget *, const QString &fichier) {
         if (!aide)

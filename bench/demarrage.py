@@ -32,13 +32,18 @@ OBJECTIF_REPOS = 0.5  # percent of one core
 DELAI_PRET = 60.0
 
 
-def duree_demarrage(ecran, programme):
+def duree_demarrage(ecran, programme, etapes=None):
+    """Seconds from exec to "pret"; with `etapes`, each moment the program
+    printed on the way is added to it, in seconds from exec."""
     with Programme(ecran, *programme) as run:
         avant = run.demarrer()
-        pret = run.attendre("pret", DELAI_PRET)
+        instants = run.instants_jusqua("pret", DELAI_PRET)
     # Let the X server and openbox forget the window before the next start.
     time.sleep(0.3)
-    return pret - avant
+    if etapes is not None:
+        for nom, instant in instants.items():
+            etapes.setdefault(nom, []).append(instant - avant)
+    return instants["pret"] - avant
 
 
 def temps_processeur(pid):
@@ -93,10 +98,11 @@ def main():
         for _, programme in programmes:
             duree_demarrage(ecran, programme)
         durees = {nom: [] for nom, _ in programmes}
+        etapes = {nom: {} for nom, _ in programmes}
         for i in range(args.fois):
             tour = programmes[i % len(programmes):] + programmes[:i % len(programmes)]
             for nom, programme in tour:
-                durees[nom].append(duree_demarrage(ecran, programme))
+                durees[nom].append(duree_demarrage(ecran, programme, etapes[nom]))
         mn = statistics.median(durees["fenêtre nue"])
         for nom, _ in programmes:
             m = statistics.median(durees[nom])
@@ -108,6 +114,14 @@ def main():
                           f"({'atteint' if rapport <= OBJECTIF_RAPPORT else 'MANQUÉ'}, "
                           f"objectif ≤ {OBJECTIF_RAPPORT})")
             print(ligne)
+        # Where the time goes, from exec: the medians of each moment the
+        # game prints (the bare window prints only "pret").
+        for nom, _ in programmes:
+            if len(etapes[nom]) > 1:
+                print(f"  {nom:27s}: " + ", ".join(
+                    f"{moment} {statistics.median(t) * 1000:.1f}"
+                    for moment, t in sorted(etapes[nom].items(),
+                                            key=lambda e: statistics.median(e[1]))) + " ms")
 
         cpu_jeu = repos(ecran, jeu, args.repos)
         cpu_nue = repos(ecran, nue, args.repos)

@@ -229,6 +229,12 @@ class Programme:
     def attendre(self, moment, delai):
         """Seconds on the monotonic clock at which the program printed
         `moment`; the moments printed before it are passed over."""
+        return self.instants_jusqua(moment, delai)[moment]
+
+    def instants_jusqua(self, moment, delai):
+        """Every moment the program printed up to `moment`, by name, in
+        seconds on the monotonic clock."""
+        instants = {}
         fin = time.monotonic() + delai
         while True:
             reste = fin - time.monotonic()
@@ -242,8 +248,9 @@ class Programme:
                 self.moments.put((None, None))  # for any later wait
                 raise Echec(f"le programme s'est arrêté avant « {moment} » : "
                             + " | ".join(self.autres_lignes[-5:]))
+            instants[nom] = instant
             if nom == moment:
-                return instant
+                return instants
 
     def __enter__(self):
         return self

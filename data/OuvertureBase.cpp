@@ -10,7 +10,7 @@
 #include <QThread>
 
 OuvertureBase OuvertureBase::Lancer(const QString &programme, const QString &donneesJoueur,
-                                    const QString &reglagesJoueur) {
+                                    const QString &reglagesJoueur, std::shared_future<bool> seul) {
   const QString dossier = QFileInfo(programme).absolutePath();
   const QString installe =
       QDir::cleanPath(QDir(dossier).filePath(QString::fromUtf8(Installation::DonneesRelatives)));
@@ -23,7 +23,9 @@ OuvertureBase OuvertureBase::Lancer(const QString &programme, const QString &don
       dossier, QFileInfo::exists(dossier + QStringLiteral("/Vocadix.dat")),
       QFileInfo::exists(installe + QStringLiteral("/Vocadix.dat")) ? installe : QString(),
       donneesJoueur, reglagesJoueur);
-  ouverture.m_base = std::async(std::launch::async, [lieux = ouverture.m_lieux] {
+  ouverture.m_base = std::async(std::launch::async, [lieux = ouverture.m_lieux, seul] {
+    if (seul.valid() && !seul.get())
+      return std::unique_ptr<MoteurBase>();
     const QString base = lieux.Donnees + QStringLiteral("Vocadix.dat");
     if (!lieux.Modele.isEmpty())
       CopieJoueur::Preparer(lieux.Modele, base);
