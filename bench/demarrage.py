@@ -13,7 +13,7 @@ run the same number of times, in turn, on one private display under openbox.
     /usr/bin/python3 bench/demarrage.py [build folder] [--fois N] [--autre FOLDER]
 
 The build folders are configured with -DVOCADIX_MESURES=ON (default
-/work/build-mesures) and hold bin/vocadix, bin/Vocadix.dat, bin/vocadix_son.so and
+/work/build-mesures) and hold bin/vocadix, bin/Vocadix.dat, its modules and
 bench/bench_fenetre_nue."""
 
 import argparse

@@ -176,12 +176,13 @@ class Installation:
 
 def annexes_du_jeu(construction):
     """The files a copy of the game takes beside its executable: its
-    database, and its sound module where the build has one."""
+    database, and its modules (sound, charts) where the build has them."""
     bin_ = os.path.join(construction, "bin")
     annexes = [os.path.join(bin_, "Vocadix.dat")]
-    module = os.path.join(bin_, "vocadix_son.so")
-    if os.path.isfile(module):
-        annexes.append(module)
+    for nom in ("vocadix_son.so", "vocadix_graphiques.so"):
+        module = os.path.join(bin_, nom)
+        if os.path.isfile(module):
+            annexes.append(module)
     return annexes
 
 

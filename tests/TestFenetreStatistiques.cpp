@@ -9,11 +9,12 @@
 #include "tests/HistoriqueEssai.h"
 #include "tests/PlateformeEssai.h"
 #include "windows/FenetreStatistiques.h"
+#include "windows/Graphiques.h"
 
 #include <QChartView>
-#include <QLineSeries>
-#include <QValueAxis>
 #include <QFile>
+#include <QLabel>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -21,6 +22,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
+
+extern "C" QWidget *vocadix_dessiner_graphique(const Graphiques::Description &description);
 
 namespace {
 
@@ -205,6 +209,19 @@ private Q_SLOTS:
     QCOMPARE(fenetre.findChild<QTabWidget *>()->count(), 1);
     QVERIFY(!fenetre.findChild<QPushButton *>(QStringLiteral("Exporter"))->isEnabled());
     QCOMPARE(essai.Octets(), avant);
+  }
+
+  // The game loads the charts' module at the first chart; without it, the
+  // window says why, and the numbers are listed all the same.
+  void unGraphiqueSansSonModuleLeDit() {
+    Graphiques::Inscrire(nullptr);
+    const std::unique_ptr<QWidget> graphique(Graphiques::Dessiner({}));
+    Graphiques::Inscrire(vocadix_dessiner_graphique);
+    const auto *avis = qobject_cast<const QLabel *>(graphique.get());
+    QVERIFY(avis);
+    QCOMPARE(avis->text(), QStringLiteral("Graphique indisponible\u00a0: le module "
+                                          "vocadix_graphiques.so est introuvable. Les mêmes "
+                                          "chiffres sont écrits ci-dessous."));
   }
 };
 

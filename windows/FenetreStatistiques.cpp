@@ -6,20 +6,14 @@
 #include "windows/Annonce.h"
 #include "windows/Disposition.h"
 #include "windows/FenetrePartage.h"
+#include "windows/Graphiques.h"
 #include "windows/ListeLue.h"
 
 #include <QAbstractTableModel>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLegend>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSaveFile>
@@ -28,7 +22,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 namespace {
 
@@ -104,62 +97,14 @@ void Colorer(QListWidget *liste) {
   liste->setFont(Police(liste->font().pointSizeF()));
 }
 
-QChart *NouveauGraphique(const QString &titre) {
-  auto *graphique = new QChart;
-  graphique->setTitle(titre);
-  graphique->setTitleFont(Police(9.75));
-  graphique->setAnimationOptions(QChart::NoAnimation);
-  graphique->setBackgroundBrush(GrisRecap);
-  graphique->setMargins(QMargins(4, 4, 4, 4));
-  graphique->legend()->setFont(Police(8.25, false));
-  graphique->legend()->setAlignment(Qt::AlignBottom);
-  return graphique;
-}
-
-QValueAxis *Axe(const QString &titre, double minimum, double maximum) {
-  auto *axe = new QValueAxis;
-  axe->setTitleText(titre);
-  axe->setTitleFont(Police(8.25, false));
-  axe->setLabelsFont(Police(8.25, false));
-  axe->setRange(minimum, maximum);
-  axe->setLabelFormat(QStringLiteral("%d"));
-  return axe;
-}
-
-QChartView *Vue(QChart *graphique) {
-  auto *vue = new QChartView(graphique);
-  vue->setRenderHint(QPainter::Antialiasing);
-  vue->setMinimumHeight(200);
-  return vue;
-}
-
-QBarSet *Serie(const QString &nom, const QColor &couleur) {
-  auto *serie = new QBarSet(nom);
-  serie->setColor(couleur);
-  serie->setBorderColor(couleur.darker());
-  return serie;
-}
-
-// Two sets of bars over the same categories.
-QChart *Barres(const QString &titre, const QStringList &categories, QBarSet *premiere,
-               QBarSet *seconde, const QString &titreX, const QString &titreY, double maximum) {
-  QChart *graphique = NouveauGraphique(titre);
-  auto *series = new QBarSeries;
-  series->append(premiere);
-  series->append(seconde);
-  graphique->addSeries(series);
-  auto *axeX = new QBarCategoryAxis;
-  axeX->append(categories);
-  axeX->setTitleText(titreX);
-  axeX->setTitleFont(Police(8.25, false));
-  axeX->setLabelsFont(Police(8.25, false));
-  graphique->addAxis(axeX, Qt::AlignBottom);
-  series->attachAxis(axeX);
-  QValueAxis *axeY = Axe(titreY, 0, std::max(1.0, maximum));
-  axeY->applyNiceNumbers();
-  graphique->addAxis(axeY, Qt::AlignLeft);
-  series->attachAxis(axeY);
-  return graphique;
+// A chart in the game's fonts, on the recap's light grey.
+Graphiques::Description Graphique(const QString &titre) {
+  Graphiques::Description description;
+  description.titre = titre;
+  description.policeTitre = Police(9.75);
+  description.policeTexte = Police(8.25, false);
+  description.fond = GrisRecap;
+  return description;
 }
 
 } // namespace
@@ -286,74 +231,74 @@ QWidget *FenetreStatistiques::PageGraphique(const QString &nom, QWidget *graphiq
 QWidget *FenetreStatistiques::GraphiqueParts(const Chiffres &chiffres) {
   const qsizetype nombre = std::min<qsizetype>(chiffres.parts.size(), GraphiquePartsMax);
   const qsizetype premiere = chiffres.parts.size() - nombre;
-  QChart *graphique = NouveauGraphique(
+  Graphiques::Description graphique = Graphique(
       nombre < chiffres.parts.size()
           ? QStringLiteral("Part du meilleur possible, en %, sur les %1 dernières parties")
                 .arg(nombre)
           : QStringLiteral("Part du meilleur possible, en %"));
-  auto *parties = new QLineSeries;
-  parties->setName(QStringLiteral("Chaque partie"));
-  parties->setPen(QPen(BleuPale, 1.5));
-  parties->replace(chiffres.parts.mid(premiere));
   // A few games are dots a line joins; one is a dot alone.
-  parties->setPointsVisible(nombre <= 30);
-  parties->setMarkerSize(6);
-  auto *moyenne = new QLineSeries;
-  moyenne->setName(QStringLiteral("Moyenne des %1 dernières").arg(Statistiques::FenetreMoyenne));
-  moyenne->setPen(QPen(RougeFonce, 2.5));
-  moyenne->replace(chiffres.moyenneMobile.mid(premiere));
-  graphique->addSeries(parties);
-  graphique->addSeries(moyenne);
-  QValueAxis *axeX = Axe(QStringLiteral("Parties terminées"), double(premiere + 1),
-                         double(std::max<qsizetype>(premiere + 2, chiffres.parts.size())));
+  graphique.courbes = {
+      {QStringLiteral("Chaque partie"), chiffres.parts.mid(premiere), QPen(BleuPale, 1.5),
+       nombre <= 30},
+      {QStringLiteral("Moyenne des %1 dernières").arg(Statistiques::FenetreMoyenne),
+       chiffres.moyenneMobile.mid(premiere), QPen(RougeFonce, 2.5)},
+  };
+  Graphiques::Axe &axeX = graphique.x;
+  axeX = {QStringLiteral("Parties terminées"), double(premiere + 1),
+          double(std::max<qsizetype>(premiere + 2, chiffres.parts.size()))};
   // Whole games on the axis: one tick every 1, 2, 5, 10, 20, 50… of them.
-  axeX->setTickType(QValueAxis::TicksDynamic);
-  axeX->setTickAnchor(double(premiere + 1));
-  double pas = 1;
-  for (int facteur = 0; (axeX->max() - axeX->min()) / pas > 8; ++facteur)
-    pas *= facteur % 3 == 1 ? 2.5 : 2;
-  axeX->setTickInterval(pas);
-  QValueAxis *axeY = Axe(QStringLiteral("%"), 0, 100);
-  graphique->addAxis(axeX, Qt::AlignBottom);
-  graphique->addAxis(axeY, Qt::AlignLeft);
-  for (QLineSeries *serie : {parties, moyenne}) {
-    serie->attachAxis(axeX);
-    serie->attachAxis(axeY);
-  }
-  return Vue(graphique);
+  axeX.ancre = double(premiere + 1);
+  axeX.pas = 1;
+  for (int facteur = 0; (axeX.maximum - axeX.minimum) / axeX.pas > 8; ++facteur)
+    axeX.pas *= facteur % 3 == 1 ? 2.5 : 2;
+  graphique.y = {QStringLiteral("%"), 0, 100};
+  return Graphiques::Dessiner(graphique);
+}
+
+// Two sets of bars over the same categories.
+QWidget *FenetreStatistiques::Barres(const QString &titre, const QStringList &categories,
+                                     QList<Graphiques::Barres> barres, const QString &titreX,
+                                     const QString &titreY, double maximum) {
+  Graphiques::Description graphique = Graphique(titre);
+  graphique.categories = categories;
+  graphique.barres = std::move(barres);
+  graphique.x.titre = titreX;
+  graphique.y = {titreY, 0, std::max(1.0, maximum)};
+  graphique.y.arrondi = true;
+  return Graphiques::Dessiner(graphique);
 }
 
 QWidget *FenetreStatistiques::GraphiqueLongueurs(const DonneesHistorique &donnees) {
   QStringList categories{QStringLiteral("aucun")};
-  QBarSet *joueur = Serie(QStringLiteral("Vos mots"), Bleu);
-  QBarSet *possibles = Serie(QStringLiteral("Le plus long possible"), RougeFonce);
+  Graphiques::Barres joueur{QStringLiteral("Vos mots"), {}, Bleu};
+  Graphiques::Barres possibles{QStringLiteral("Le plus long possible"), {}, RougeFonce};
   double maximum = 0;
   for (int n = 0; n < 10; ++n) {
     if (n > 0)
       categories << QString::number(n);
-    *joueur << donnees.longueursJoueur.at(n);
-    *possibles << donnees.longueursPossibles.at(n);
+    joueur.valeurs << donnees.longueursJoueur.at(n);
+    possibles.valeurs << donnees.longueursPossibles.at(n);
     maximum = std::max(
         {maximum, double(donnees.longueursJoueur.at(n)), double(donnees.longueursPossibles.at(n))});
   }
-  return Vue(Barres(QStringLiteral("Longueur des mots, jeu par jeu"), categories, joueur, possibles,
-                    QStringLiteral("Lettres"), QStringLiteral("Jeux"), maximum));
+  return Barres(QStringLiteral("Longueur des mots, jeu par jeu"), categories, {joueur, possibles},
+                QStringLiteral("Lettres"), QStringLiteral("Jeux"), maximum);
 }
 
 QWidget *FenetreStatistiques::GraphiqueVoyelles(const DonneesHistorique &donnees) {
   QStringList categories;
-  QBarSet *points = Serie(QStringLiteral("Vos points en moyenne"), Bleu);
-  QBarSet *possibles = Serie(QStringLiteral("Le plus long possible en moyenne"), RougeFonce);
+  Graphiques::Barres points{QStringLiteral("Vos points en moyenne"), {}, Bleu};
+  Graphiques::Barres possibles{QStringLiteral("Le plus long possible en moyenne"), {}, RougeFonce};
   for (int n = 0; n < int(donnees.parVoyelles.size()); ++n) {
     const DonneesHistorique::ParVoyelles &v = donnees.parVoyelles.at(n);
     if (v.jeux == 0)
       continue;
     categories << QString::number(n);
-    *points << double(v.points) / v.jeux;
-    *possibles << (v.jeuxConnus ? double(v.meilleur) / v.jeuxConnus : 0.0);
+    points.valeurs << double(v.points) / v.jeux;
+    possibles.valeurs << (v.jeuxConnus ? double(v.meilleur) / v.jeuxConnus : 0.0);
   }
-  return Vue(Barres(QStringLiteral("Points selon le nombre de voyelles tirées"), categories, points,
-                    possibles, QStringLiteral("Voyelles"), QStringLiteral("Points"), 9));
+  return Barres(QStringLiteral("Points selon le nombre de voyelles tirées"), categories,
+                {points, possibles}, QStringLiteral("Voyelles"), QStringLiteral("Points"), 9);
 }
 
 QWidget *FenetreStatistiques::PageParties(const DonneesHistorique &donnees) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/Graphiques.h"
+
 #include "rules/CodePartie.h"
 #include "rules/Statistiques.h"
 
@@ -48,6 +50,9 @@ private:
   QWidget *GraphiqueParts(const Chiffres &chiffres);
   QWidget *GraphiqueLongueurs(const DonneesHistorique &donnees);
   QWidget *GraphiqueVoyelles(const DonneesHistorique &donnees);
+  static QWidget *Barres(const QString &titre, const QStringList &categories,
+                         QList<Graphiques::Barres> barres, const QString &titreX,
+                         const QString &titreY, double maximum);
   QWidget *PageParties(const DonneesHistorique &donnees);
   void MontrerJeux(int ligne);
   // The text to share of the game chosen, in its window.
