@@ -6,6 +6,7 @@
 #include "windows/ColonnesRecap.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 
 using Place = ColonnesRecap::Place;
@@ -80,6 +81,43 @@ private Q_SLOTS:
         ligne << QStringLiteral("RecapTirages%1").arg(k + 1);
       QVERIFY2(suivent(ligne), qPrintable(ordre.join(u' ')));
     }
+  }
+
+  // After the verdict's box, the window gives the focus back to the first
+  // control it finds: a revealed row would take it, and a second Return
+  // would open the definitions. A row the player put the focus on keeps it
+  // when a window over it closes.
+  void unJeuReveleNePrendLeFocusQueDuJoueur() {
+    FenetreEssai essai({QStringLiteral("MAISON")});
+    QVERIFY(essai.ChargerEtMontrer(1600));
+    essai.Clic(QStringLiteral("NouvellePartie"));
+    for (int jeu = 0; jeu < 2; ++jeu) {
+      essai.JouerJusquALArret(QStringLiteral("MAISONRUE"), 6);
+      essai.Clic(QStringLiteral("Verification"));
+    }
+    QLabel *cellule = essai.Etiquette(QStringLiteral("RecapMeilleurs0"));
+    QCOMPARE(cellule->focusPolicy(), Qt::TabFocus);
+
+    cellule->setFocus(Qt::ActiveWindowFocusReason);
+    QVERIFY(!cellule->hasFocus());
+    QCOMPARE(cellule->frameStyle(), int(QFrame::NoFrame));
+    cellule->setFocus(Qt::OtherFocusReason);
+    QVERIFY(!cellule->hasFocus());
+
+    cellule->setFocus(Qt::TabFocusReason);
+    QVERIFY(cellule->hasFocus());
+    QCOMPARE(cellule->frameStyle(), int(QFrame::Box | QFrame::Plain));
+    // A box comes and goes: the row gets its focus back.
+    cellule->clearFocus();
+    cellule->setFocus(Qt::ActiveWindowFocusReason);
+    QVERIFY(cellule->hasFocus());
+    // Once the player moved on, it is the first control found again.
+    QLabel *suivante = essai.Etiquette(QStringLiteral("RecapMeilleurs1"));
+    suivante->setFocus(Qt::TabFocusReason);
+    QVERIFY(suivante->hasFocus());
+    suivante->clearFocus();
+    cellule->setFocus(Qt::ActiveWindowFocusReason);
+    QVERIFY(!cellule->hasFocus());
   }
 };
 

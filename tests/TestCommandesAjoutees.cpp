@@ -2,11 +2,13 @@
 // further ones behind one button whose menu lists them, each with its
 // shortcut, and each on or off as the game goes.
 
+#include "rules/Partie.h"
 #include "tests/FenetreEssai.h"
 #include "windows/BarreCommandes.h"
 #include "windows/CommandesAjoutees.h"
 
 #include <QAction>
+#include <QMap>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -128,6 +130,51 @@ private Q_SLOTS:
     QTest::keySequence(&essai.Fenetre(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
     QTest::qWait(150);
     QCOMPARE(lancee, 1);
+  }
+
+  // A window over the tiles would hide a running countdown, and the box of
+  // its expiry would then open over it: its command waits for the round to
+  // stop, and says why.
+  void lesFenetresNeCachentPasLeDecompte() {
+    FenetreEssai essai({QStringLiteral("MAISON")});
+    QVERIFY(essai.ChargerEtMontrer());
+    const QStringList cles = {"Reglages", "Statistiques", "RejouerCode"};
+    QMap<QString, QString> infobulles;
+    for (const QString &cle : cles)
+      infobulles[cle] = essai.Barre().Bouton(cle)->toolTip();
+    auto *definitions = essai.Fenetre().findChild<QAction *>(QStringLiteral("Definitions"));
+    QVERIFY(definitions);
+    essai.Clic(QStringLiteral("NouvellePartie"));
+    essai.Clic(QStringLiteral("NouveauJeu"));
+    essai.Tirer(QStringLiteral("MAISONRUE"));
+    QCOMPARE(essai.Fenetre().Deroulement().PhaseCourante(), Partie::Phase::Arrangement);
+    for (const QString &cle : cles) {
+      QVERIFY2(!essai.Actif(cle), qPrintable(cle));
+      QAction *action = essai.Barre().Bouton(cle);
+      const QString pourquoi = CommandesAjoutees::PendantDecompte(infobulles[cle]);
+      QCOMPARE(action->toolTip(), pourquoi);
+      QVERIFY(pourquoi.contains(QStringLiteral("décompte")));
+      QWidget *bouton = essai.Barre().widgetForAction(action);
+      QCOMPARE(bouton->accessibleName(), infobulles[cle]);
+      QCOMPARE(bouton->accessibleDescription(), pourquoi);
+    }
+    QVERIFY(!definitions->isEnabled());
+    QTest::keyClick(&essai.Fenetre(), Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(&essai.Fenetre(), Qt::Key_D, Qt::ControlModifier);
+    QTest::qWait(150);
+    QVERIFY(essai.plateforme.dialogues.isEmpty());
+
+    essai.Fenetre().Lettre_DblClick(5);
+    essai.Clic(QStringLiteral("Stop"));
+    for (const QString &cle : cles) {
+      QVERIFY2(essai.Actif(cle), qPrintable(cle));
+      QCOMPARE(essai.Barre().Bouton(cle)->toolTip(), infobulles[cle]);
+      QVERIFY(essai.Barre()
+                  .widgetForAction(essai.Barre().Bouton(cle))
+                  ->accessibleDescription()
+                  .isEmpty());
+    }
+    QVERIFY(definitions->isEnabled());
   }
 };
 

@@ -4,6 +4,7 @@
 #include "rules/Partie.h"
 #include "windows/ColonnesRecap.h"
 #include "windows/Disposition.h"
+#include "windows/GardeFocus.h"
 
 #include <QLabel>
 
@@ -17,6 +18,8 @@ BandeDerniers::BandeDerniers(QWidget &surface, const Partie &partie, const Colon
   DerniersMots->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   DerniersMots->setFocusPolicy(Qt::TabFocus);
   DerniersMots->hide();
+  // Return follows its link: the focus comes to it by the player's own move only.
+  (new GardeFocus(this))->Surveiller(DerniersMots);
   connect(DerniersMots, &QLabel::linkActivated, this, &BandeDerniers::MotChoisi);
   connect(&partie, &Partie::ResultatChange, this, &BandeDerniers::Montrer);
   connect(&colonnes, &ColonnesRecap::Changee, this, &BandeDerniers::Montrer);

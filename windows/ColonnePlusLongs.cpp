@@ -5,6 +5,7 @@
 #include "windows/ColonnesRecap.h"
 #include "windows/Couleurs.h"
 #include "windows/Disposition.h"
+#include "windows/GardeFocus.h"
 #include "windows/LignesRecap.h"
 
 #include <QEvent>
@@ -17,12 +18,16 @@ ColonnePlusLongs::ColonnePlusLongs(QWidget &surface, const Partie &partie, Colon
       &surface, QStringLiteral("TitreMeilleurs"), ColonnesRecap::GaucheMeilleurs, 4080,
       ColonnesRecap::LargeurMinMeilleurs, 375, Couleurs::RougeFonce, 12);
   TitreMeilleurs->setText(QStringLiteral("Les plus longs"));
+  // Enter on a row opens its definitions: the focus comes to it by the
+  // player's own move only.
+  auto *garde = new GardeFocus(this);
   for (int k = 0; k < 10; ++k) {
     QLabel *cellule = Disposition::Etiquette(&surface, QStringLiteral("RecapMeilleurs%1").arg(k),
                                              ColonnesRecap::GaucheMeilleurs, 4560 + 300 * k,
                                              ColonnesRecap::LargeurMinMeilleurs, 300);
     cellule->setFont(Disposition::Police(9.75));
     cellule->installEventFilter(this);
+    garde->Surveiller(cellule);
     RecapMeilleurs[std::size_t(k)] = cellule;
   }
   lignes.AjouterTitre(TitreMeilleurs);

@@ -30,6 +30,10 @@ CommandeDefinitions::CommandeDefinitions(Depart &fenetre, Plateforme &plateforme
   fenetre.addAction(definitions);
   connect(definitions, &QAction::triggered, this,
           [this] { m_partie.Executer([this] { Ouvrir(); }); });
+  // Its window would hide the tiles and the dial.
+  connect(&partie, &Partie::PhaseChangee, definitions, [definitions](Partie::Phase phase) {
+    definitions->setEnabled(phase != Partie::Phase::Arrangement);
+  });
 
   for (int k = 0; k < 10; ++k) {
     Suivre(fenetre.Recap(Depart::Colonne::Solutions, k), Cellule::Solution, k);
@@ -54,6 +58,9 @@ void CommandeDefinitions::Suivre(QLabel *cellule, Cellule sorte, int k) {
 }
 
 void CommandeDefinitions::Ouvrir(int k, const QString &mot) {
+  // Nor does a click on the recap open it over a running countdown.
+  if (m_partie.PhaseCourante() == Partie::Phase::Arrangement)
+    return;
   if (!m_littre)
     m_littre = std::make_unique<Littre>();
   const MotsJoues::Liste liste = MotsJoues::Lister(m_partie.Modele(), m_duel, k, mot);

@@ -33,7 +33,7 @@ public:
   ~CommandeDefinitions() override;
 
   // `mot` of round k + 1 shown first; with k = -1, the first of the last
-  // round played.
+  // round played. Never over a running countdown.
   void Ouvrir(int k = -1, const QString &mot = {});
 
 protected:

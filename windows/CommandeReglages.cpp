@@ -20,6 +20,7 @@ CommandeReglages::CommandeReglages(CommandesAjoutees &commandes, QWidget &fenetr
                      .infobulle = QStringLiteral("Réglages de la partie"),
                      .raccourci = QKeySequence(Qt::CTRL | Qt::Key_R),
                      .separee = true,
+                     .horsDecompte = true,
                      .executer = [this] { Regler(); }});
 }
 

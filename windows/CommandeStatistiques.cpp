@@ -16,6 +16,7 @@ CommandeStatistiques::CommandeStatistiques(CommandesAjoutees &commandes, QWidget
                      .infobulle = QStringLiteral("Statistiques de vos parties"),
                      .raccourci = QKeySequence(Qt::CTRL | Qt::Key_H),
                      .separee = true,
+                     .horsDecompte = true,
                      .executer = [this] { ProcStatistiques(); }});
 }
 

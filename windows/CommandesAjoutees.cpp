@@ -38,16 +38,33 @@ QAction *CommandesAjoutees::Ajouter(CommandeAjoutee commande) {
   }
   connect(action, &QAction::triggered, this,
           [this, executer = std::move(commande.executer)] { m_partie.Executer(executer); });
-  if (commande.active) {
-    action->setEnabled(commande.active());
-    m_conditions.append({action, std::move(commande.active)});
+  if (commande.active || commande.horsDecompte) {
+    m_conditions.append(
+        {action, commande.infobulle, commande.horsDecompte, std::move(commande.active)});
+    Reevaluer();
   }
   return action;
 }
 
+QString CommandesAjoutees::PendantDecompte(const QString &infobulle) {
+  return QStringLiteral("%1 (pas pendant le décompte\u00a0: sa fenêtre cacherait les lettres)")
+      .arg(infobulle);
+}
+
 void CommandesAjoutees::Reevaluer() {
-  for (const auto &[action, active] : m_conditions)
-    action->setEnabled(active());
+  const bool decompte = m_partie.PhaseCourante() == Partie::Phase::Arrangement;
+  for (const Condition &condition : std::as_const(m_conditions)) {
+    const bool cachee = condition.horsDecompte && decompte;
+    condition.action->setEnabled(!cachee && (!condition.active || condition.active()));
+    const QString infobulle = cachee ? PendantDecompte(condition.infobulle) : condition.infobulle;
+    if (condition.action->toolTip() == infobulle)
+      continue;
+    condition.action->setToolTip(infobulle);
+    // A screen reader names the button after its tooltip, and is told
+    // why it is off by its description.
+    if (QWidget *bouton = m_barre.widgetForAction(condition.action))
+      bouton->setAccessibleDescription(cachee ? infobulle : QString());
+  }
 }
 
 void CommandesAjoutees::CreerMenu() {

@@ -22,6 +22,9 @@ struct CommandeAjoutee {
   // In the menu of the further commands, where the bar has no room for
   // another button; its shortcut works all the same.
   bool enMenu = false;
+  // Off while the countdown runs: its window would hide the tiles and the
+  // dial. Its tooltip then says why.
+  bool horsDecompte = false;
   // Whether it can be used now, asked at each change of the game's phase
   // and at the end of a game; always, when empty.
   std::function<bool()> active = {};
@@ -43,6 +46,8 @@ public:
   void Reevaluer();
   // The button of the further commands and its menu, once one is added.
   QMenu *Menu() const { return m_menu; }
+  // Why a command that hides the tiles is off while the countdown runs.
+  static QString PendantDecompte(const QString &infobulle);
 
   static constexpr const char *CleMenu = "AutresCommandes";
 
@@ -54,5 +59,11 @@ private:
   QWidget &m_fenetre;
   QMenu *m_menu = nullptr;
   bool m_separateur = false;
-  QList<std::pair<QAction *, std::function<bool()>>> m_conditions;
+  struct Condition {
+    QAction *action;
+    QString infobulle;
+    bool horsDecompte;
+    std::function<bool()> active;
+  };
+  QList<Condition> m_conditions;
 };

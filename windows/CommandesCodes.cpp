@@ -21,6 +21,7 @@ CommandesCodes::CommandesCodes(CommandesAjoutees &commandes, QWidget &fenetre,
                      .image = 19,
                      .infobulle = QStringLiteral("Rejouer une partie par son code"),
                      .raccourci = QKeySequence(Qt::CTRL | Qt::Key_O),
+                     .horsDecompte = true,
                      .executer = [this] { ProcRejouerCode(); }});
   connect(&partie, &Partie::CodeChange, this, [this] { m_codeConnu = true; });
 }
