@@ -227,3 +227,7 @@ QStringList Statistiques::TexteVoyelles(const DonneesHistorique &donnees) {
     lignes << QStringLiteral("Aucun jeu d'une partie terminée pour l'instant.");
   return lignes;
 }
+
+QString Statistiques::Longueur(int lettres) {
+  return lettres > 0 ? Compte(lettres, "lettre", "lettres") : QStringLiteral("aucun mot");
+}

@@ -99,5 +99,8 @@ QStringList TexteVoyelles(const DonneesHistorique &donnees);
 QString Nombre(double valeur, int decimales = 1);
 // A share in percent, "78 %".
 QString Pourcentage(double part);
+// The length of a round's longest words: "7 lettres", "1 lettre", and
+// "aucun mot" for a draw that allowed none.
+QString Longueur(int lettres);
 
 } // namespace Statistiques

@@ -217,6 +217,20 @@ private Q_SLOTS:
       QVERIFY2(texte.first().startsWith(QLatin1String("Aucun")), qPrintable(texte.first()));
     }
   }
+
+  void laLongueurDesPlusLongsSAccordeAuNombre_data() {
+    QTest::addColumn<int>("lettres");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("aucun mot") << 0 << QStringLiteral("aucun mot");
+    QTest::newRow("une lettre") << 1 << QStringLiteral("1 lettre");
+    QTest::newRow("deux lettres") << 2 << QStringLiteral("2 lettres");
+    QTest::newRow("neuf lettres") << 9 << QStringLiteral("9 lettres");
+  }
+  void laLongueurDesPlusLongsSAccordeAuNombre() {
+    QFETCH(int, lettres);
+    QFETCH(QString, texte);
+    QCOMPARE(Statistiques::Longueur(lettres), texte);
+  }
 };
 
 QTEST_GUILESS_MAIN(TestStatistiques)

@@ -429,7 +429,7 @@ void FenetreStatistiques::MontrerJeux(int ligne) {
         jeu.tirage,
         jeu.mot,
         QStringLiteral("%1 points").arg(jeu.points),
-        jeu.meilleur ? QStringLiteral("%1 lettres").arg(*jeu.meilleur) : QString(),
+        jeu.meilleur ? Statistiques::Longueur(*jeu.meilleur) : QString(),
     };
     for (int c = 0; c < 5; ++c) {
       auto *cellule = new QTableWidgetItem(cellules[c]);
