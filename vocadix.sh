@@ -4,8 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PAQUETS=(
+# What building and playing need: "jouer" installs these alone.
+PAQUETS_JEU=(
   g++ cmake ninja-build pkg-config          # compiler and build
+  python3                                   # derives the database key at configure time
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
   qt6-charts-dev libqt6opengl6-dev          # statistics charts (their CMake files need OpenGL's)
   qt6-translations-l10n                     # Qt's own texts in French
@@ -13,8 +15,11 @@ PAQUETS=(
   zlib1g-dev                                # dictzip texts of the dictionaries
   fonts-liberation2                         # Arial-compatible fonts
   stardict-xmlittre                         # Littré's definitions of the words
+)
+# What only the tests use: "tester" installs these as well.
+PAQUETS_ESSAIS=(
   xvfb xauth openbox xdotool x11-utils imagemagick   # real-window tests
-  dbus at-spi2-core python3-pyatspi         # reading the real window's widgets
+  dbus libglib2.0-bin at-spi2-core python3-pyatspi   # reading the real window's widgets (gdbus finds its bus)
   orca                                      # what a screen reader speaks of the game
   pulseaudio pulseaudio-utils sox           # real-audio tests
   desktop-file-utils appstream sqlcipher    # installed-game test: its files, the player's base
@@ -24,7 +29,7 @@ PAQUETS=(
 
 installer() {
   local manquants=()
-  for p in "${PAQUETS[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
       manquants+=("$p")
   done
@@ -53,12 +58,12 @@ construire_sanitise() {
 
 case "${1:-}" in
   jouer)
-    installer
+    installer "${PAQUETS_JEU[@]}"
     construire
     exec build/bin/vocadix
     ;;
   tester)
-    installer
+    installer "${PAQUETS_JEU[@]}" "${PAQUETS_ESSAIS[@]}"
     construire
     statut=0
     ctest --test-dir build --output-on-failure -j "$(nproc)" || statut=1
