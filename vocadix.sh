@@ -56,6 +56,21 @@ construire_sanitise() {
   cmake --build build-sanitise -j "$(nproc)"
 }
 
+# Real-window tests at once: they mostly wait on their windows.
+REELS_ENSEMBLE=4
+
+# The tests of one build folder: the sound test alone, since it times what it
+# hears; the others on every core; the real-window ones side by side.
+son() {
+  ctest --test-dir "$1" --output-on-failure -L son
+}
+reste() {
+  local r=0
+  ctest --test-dir "$1" --output-on-failure -LE 'reel|son' -j "$(nproc)" || r=1
+  ctest --test-dir "$1" --output-on-failure -L reel -j "$REELS_ENSEMBLE" || r=1
+  return $r
+}
+
 case "${1:-}" in
   jouer)
     installer "${PAQUETS_JEU[@]}"
@@ -66,9 +81,28 @@ case "${1:-}" in
     installer "${PAQUETS_JEU[@]}" "${PAQUETS_ESSAIS[@]}"
     construire
     statut=0
-    ctest --test-dir build --output-on-failure -j "$(nproc)" || statut=1
-    construire_sanitise
-    ctest --test-dir build-sanitise --output-on-failure -j "$(nproc)" || statut=1
+    son build || statut=1
+    # The sanitized build runs meanwhile at the lowest priority: it takes
+    # what the tests leave of the cores and does not slow them. Its output
+    # is shown once it is over; in a session of its own, it ends with this
+    # script.
+    mkdir -p build-sanitise
+    journal=build-sanitise/construction.log
+    export -f construire_sanitise
+    setsid nice -n 19 bash -ec construire_sanitise > "$journal" 2>&1 < /dev/null &
+    sanitise=$!
+    trap 'kill -- -"$sanitise" 2> /dev/null || true' EXIT
+    reste build || statut=1
+    if wait "$sanitise"; then
+      trap - EXIT
+      cat "$journal"
+      son build-sanitise || statut=1
+      reste build-sanitise || statut=1
+    else
+      cat "$journal"
+      echo "La construction sous sanitizers a échoué." >&2
+      statut=1
+    fi
     exit $statut
     ;;
   *)
