@@ -49,10 +49,11 @@ construire() {
 }
 
 # The same program and tests under AddressSanitizer (leaks included) and
-# UndefinedBehaviorSanitizer, with the fuzzing targets, which need clang.
+# UndefinedBehaviorSanitizer, with the fuzzing targets, which need clang. The
+# benchmarks, never run there, are built in build/ only.
 construire_sanitise() {
   cmake -S . -B build-sanitise -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DVOCADIX_SANITISEURS=ON
+    -DCMAKE_CXX_COMPILER=clang++-14 -DVOCADIX_SANITISEURS=ON -DVOCADIX_BANCS=OFF
   cmake --build build-sanitise -j "$(nproc)"
 }
 
