@@ -10,6 +10,7 @@ Usage: test_orca.py VOCADIX VOCADIX.DAT MOTS.TXT
 """
 
 import collections
+import fcntl
 import os
 import re
 import sys
@@ -197,11 +198,26 @@ class Aveugle:
                      "the game of the day and its code, spelt out")
 
 
+def une_orca_a_la_fois():
+    """Orca started with --replace kills every other Orca of the same user on
+    the machine, and without it refuses to start beside one: two runs of this
+    test (two build folders, two checkouts) take turns. The lock goes with
+    this process."""
+    verrou = os.open("/tmp/vocadix-orca.verrou", os.O_RDONLY | os.O_CREAT, 0o644)
+    try:
+        fcntl.flock(verrou, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except BlockingIOError:
+        print("waiting for another run's Orca test to end", flush=True)
+        fcntl.flock(verrou, fcntl.LOCK_EX)
+    return verrou
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit(f"usage: {sys.argv[0]} VOCADIX VOCADIX.DAT MOTS.TXT")
     mots = os.path.abspath(sys.argv.pop())
     executable, base = bureau.arguments()
+    une_orca_a_la_fois()
     with bureau.Seance(duree_max=170) as seance:
         essais = bureau.Essais(seance)
         a = Aveugle(seance, executable, base, mots)
