@@ -94,6 +94,8 @@ case "${1:-}" in
     sanitise=$!
     trap 'kill -- -"$sanitise" 2> /dev/null || true' EXIT
     reste build || statut=1
+    # With the first suite over, the build no longer gives way (root only).
+    renice -n 0 -g "$sanitise" > /dev/null 2>&1 || true
     if wait "$sanitise"; then
       trap - EXIT
       cat "$journal"
