@@ -200,6 +200,9 @@ class Historique(test_clavier.Partie):
         attendre(lambda: not self.ecran.visible(fenetre), "Escape to close the window")
 
     def historique_garde(self):
+        # The statistics window just closed: Ctrl+Q goes to the main window
+        # once it has the focus back, which a busy window manager gives late.
+        self.ecran.activer(self.fenetre)
         self.touche("ctrl+q")
         verifier(self.programme.attendre_fin() == 0, "Ctrl+Q did not end the program")
         parties = self.requete("SELECT ID, TOTAL, FINIE, (SELECT count(*) FROM JEUX "
