@@ -8,7 +8,7 @@ class Duel;
 class Partie;
 class Plateforme;
 struct Globales;
-struct Preferences;
+class Preferences;
 class QWidget;
 
 // "Réglages de la partie": the time of the rounds and the opponent, in their
