@@ -211,6 +211,21 @@ private Q_SLOTS:
     QCOMPARE(essai.Octets(), avant);
   }
 
+  // What became of an export is shown in the window, not only said to a
+  // screen reader.
+  void unExportReussiSeVoitDansLaFenetre() {
+    Banc banc;
+    QTemporaryDir dossier;
+    FenetreStatistiques fenetre(banc.plateforme, banc.historique, QDate(2026, 12, 1));
+    const auto *compteRendu = fenetre.findChild<QLabel *>(QStringLiteral("CompteRendu"));
+    QVERIFY(compteRendu && compteRendu->isHidden());
+    banc.plateforme.fichierChoisi = dossier.filePath(QStringLiteral("parties.csv"));
+    fenetre.ExporterCsv();
+    QVERIFY(!compteRendu->isHidden());
+    QCOMPARE(compteRendu->text(), QStringLiteral("L'historique a été exporté dans « %1 ».")
+                                      .arg(banc.plateforme.fichierChoisi));
+  }
+
   // The game loads the charts' module at the first chart; without it, the
   // window says why, and the numbers are listed all the same.
   void unGraphiqueSansSonModuleLeDit() {

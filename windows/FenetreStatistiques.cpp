@@ -143,10 +143,17 @@ FenetreStatistiques::FenetreStatistiques(Plateforme &plateforme, HistoriqueBase 
   fermer->setAutoDefault(false);
   connect(fermer, &QPushButton::clicked, this, &QDialog::reject);
   m_annonce = new Annonce(this);
+  // What became of the last export or share, for the eye as for the ear.
+  m_compteRendu = new QLabel(this);
+  m_compteRendu->setObjectName(QStringLiteral("CompteRendu"));
+  m_compteRendu->setWordWrap(true);
+  m_compteRendu->setFont(Police(8.25, false));
+  m_compteRendu->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  m_compteRendu->hide();
 
   auto *boutons = new QHBoxLayout;
   boutons->addWidget(m_exporter);
-  boutons->addStretch();
+  boutons->addWidget(m_compteRendu, 1);
   boutons->addWidget(fermer);
   auto *mise = new QVBoxLayout(this);
   mise->addWidget(m_avertissement);
@@ -178,6 +185,14 @@ void FenetreStatistiques::Avertir(const QString &texte) {
   m_avertissement->show();
   // Read first, where the figures would be.
   m_chiffres->insertItem(0, texte);
+}
+
+void FenetreStatistiques::Signaler(const QString &texte, bool echec) {
+  Disposition::Colorer(m_compteRendu, echec ? RougeFonce : Bleu, palette().color(QPalette::Window));
+  m_compteRendu->setAutoFillBackground(false);
+  m_compteRendu->setText(texte);
+  m_compteRendu->show();
+  m_annonce->Dire(texte);
 }
 
 void FenetreStatistiques::Construire(const DonneesHistorique &donnees, const Chiffres &chiffres) {
@@ -395,8 +410,9 @@ void FenetreStatistiques::PartagerPartie() {
   QString erreur;
   const std::optional<QList<JeuJoue>> jeux = m_historique.Jeux(m_parties.at(ligne).id, erreur);
   if (!jeux) {
-    m_annonce->Dire(
-        QStringLiteral("Les jeux de cette partie ne peuvent pas être lus\u00a0: %1.").arg(erreur));
+    Signaler(
+        QStringLiteral("Les jeux de cette partie ne peuvent pas être lus\u00a0: %1.").arg(erreur),
+        true);
     return;
   }
   const PartieJouee partie = Partage::Partie(m_parties.at(ligne), *jeux);
@@ -452,7 +468,7 @@ void FenetreStatistiques::ExporterCsv() {
   if (csv) {
     QSaveFile sortie(fichier);
     if (sortie.open(QIODevice::WriteOnly) && sortie.write(*csv) == csv->size() && sortie.commit()) {
-      m_annonce->Dire(QStringLiteral("L'historique a été exporté dans « %1 ».").arg(fichier));
+      Signaler(QStringLiteral("L'historique a été exporté dans « %1 ».").arg(fichier));
       return;
     }
     erreur = sortie.errorString();

@@ -58,12 +58,15 @@ private:
   // The text to share of the game chosen, in its window.
   void PartagerPartie();
   void Avertir(const QString &texte);
+  // Shows and says what became of an export or a share.
+  void Signaler(const QString &texte, bool echec = false);
 
   Plateforme &m_plateforme;
   HistoriqueBase &m_historique;
   QList<ResumePartie> m_parties; // most recent first, as the table shows them
   QTabWidget *m_onglets = nullptr;
   QLabel *m_avertissement = nullptr;
+  QLabel *m_compteRendu = nullptr;
   QListWidget *m_chiffres = nullptr;
   QList<QListWidget *> m_textes;
   QTableView *m_tableParties = nullptr;
