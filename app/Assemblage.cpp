@@ -29,6 +29,8 @@ Assemblage::Assemblage(Plateforme &plateforme, OuvertureBase ouverture)
     : m_plateforme(plateforme), m_ouverture(std::move(ouverture)),
       m_chronique(m_partie, m_historique, [&plateforme] { return plateforme.Maintenant(); }) {
   m_commentaire.SuivreDuel(m_duel);
+  // A game of letters already seen does not enter the table of the ten best.
+  m_partie.DefinirCodeJoue([this](const CodePartie &code) { return m_chronique.CodeJoue(code); });
   m_commentaire.DefinirGraphie([this](const QString &mot) { return Graphie(mot); });
   Chargement &chargement = *this;
   m_fenetre = std::make_unique<Depart>(m_plateforme, G, m_partie, m_bruitage, chargement);

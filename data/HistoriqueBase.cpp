@@ -291,6 +291,21 @@ bool HistoriqueBase::PartieDuJourFinie(const QDate &jour) {
       .value_or(false);
 }
 
+bool HistoriqueBase::CodeJoue(const QString &code) {
+  QString erreur;
+  // Its letters come from its first seven characters; the check character
+  // of codes written by an earlier version may differ.
+  return Consulter(erreur, false,
+                   [&code](MoteurBase &base, bool &joue) {
+                     if (CodesPresents(base))
+                       joue = !base.Lire(QStringLiteral("SELECT 1 FROM CODES_PARTIES WHERE "
+                                                        "substr(CODE, 1, 7) = ? LIMIT 1"),
+                                         {code.left(7)})
+                                   .lignes.isEmpty();
+                   })
+      .value_or(false);
+}
+
 std::optional<DonneesHistorique> HistoriqueBase::Lire(QString &erreur) {
   return Consulter(erreur, DonneesHistorique(), [](MoteurBase &base, DonneesHistorique &donnees) {
     const auto parties = base.Lire(

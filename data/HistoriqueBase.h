@@ -29,6 +29,7 @@ public:
 
   bool Archiver(const PartieJouee &partie) override;
   bool PartieDuJourFinie(const QDate &jour) override;
+  bool CodeJoue(const QString &code) override;
 
   // The whole history; nothing, with the cause in French, when it cannot
   // be read. A file without the tables has an empty history.

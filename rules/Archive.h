@@ -1,6 +1,7 @@
 #pragma once
 
 class QDate;
+class QString;
 struct PartieJouee;
 
 // Where the games played are kept.
@@ -16,4 +17,7 @@ public:
   // Whether a game of the day of `jour` was already played to its end;
   // false when the archive cannot tell.
   virtual bool PartieDuJourFinie(const QDate &jour) = 0;
+  // Whether a game of the code `code` (as CodePartie::Texte writes it) was
+  // kept: its letters have been seen. False when the archive cannot tell.
+  virtual bool CodeJoue(const QString &code) = 0;
 };

@@ -1,4 +1,5 @@
 #include "rules/Chronique.h"
+#include "rules/CodePartie.h"
 
 #include "rules/Archive.h"
 #include "rules/Partie.h"
@@ -67,6 +68,16 @@ void Chronique::Decrire(PartieJouee &partie) const {
   // will be the first to end, if it does.
   partie.rejouee = partie.jour && (m_joursFinis.contains(*partie.jour) ||
                                    m_archive.PartieDuJourFinie(*partie.jour));
+}
+
+bool Chronique::CodeJoue(const CodePartie &code) {
+  const QString texte = code.Texte();
+  const auto meme = [&texte](const PartieJouee &partie) {
+    return !partie.code.isEmpty() && partie.code.left(7) == texte.left(7);
+  };
+  return (m_enCours && meme(*m_enCours) && !Jeux().isEmpty()) ||
+         std::any_of(m_aEcrire.cbegin(), m_aEcrire.cend(), meme) ||
+         (m_derniereFinie && meme(*m_derniereFinie)) || m_archive.CodeJoue(texte);
 }
 
 QList<JeuJoue> Chronique::Jeux() const {

@@ -9,6 +9,7 @@
 #include <optional>
 
 class Archive;
+class CodePartie;
 class Partie;
 
 // Follows a game as it is played and hands it to the archive once it is
@@ -36,6 +37,9 @@ public:
   const std::optional<PartieJouee> &EnCours() const { return m_enCours; }
   // The last game played to its end since the program started.
   const std::optional<PartieJouee> &DerniereFinie() const { return m_derniereFinie; }
+  // Whether the letters of `code` were seen already: a game of it kept,
+  // waiting to be, or under way with a round drawn.
+  bool CodeJoue(const CodePartie &code);
 
 private:
   void Commencer();

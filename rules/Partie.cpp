@@ -158,12 +158,15 @@ void Partie::ProcNouvellePartie() {
   // Its code before anything follows the new game: the history and the
   // opponent read it when it opens.
   if (const std::optional<Choix> choix = std::exchange(m_codeChoisi, std::nullopt)) {
+    // Asked while the game it replaces is still the one under way.
+    m_lettresConnues = m_codeJoue && m_codeJoue(choix->code);
     m_code = choix->code;
     m_jour = choix->jour;
   } else {
     m_hasard.ReamorcerAleatoire();
     m_code = CodePartie::AuHasard([this] { return m_hasard.Aleatoire(); });
     m_jour.reset();
+    m_lettresConnues = false;
   }
   Q_EMIT CodeChange();
   ChangerPhase(Phase::PartieOuverte);
@@ -231,11 +234,16 @@ void Partie::FinirPartie() {
   // verified or timed out.
   ChangerPhase(Phase::PartieFinie);
   Figer();
-  if (!Classable())
+  if (m_tempsPartie != Cadran::DureeNormale)
     Q_EMIT Avis(QStringLiteral("Cette partie, jouée %1, n'entre pas au tableau des scores : "
                                "seules y entrent les parties en 45 secondes.")
                     .arg(m_tempsPartie ? QStringLiteral("en %1 secondes").arg(m_tempsPartie)
                                        : QStringLiteral("sans limite de temps")),
+                Icone::Arret);
+  else if (m_lettresConnues)
+    Q_EMIT Avis(QStringLiteral("Cette partie n'entre pas au tableau des scores\u00a0: ses "
+                               "lettres, celles du code %1, avaient déjà été jouées.")
+                    .arg(m_code.TexteLisible()),
                 Icone::Arret);
   Q_EMIT PartieTerminee(m_scorePartie, m_manche.MeilleurTotal());
   ChangerPhase(Phase::AucunePartie);

@@ -79,7 +79,13 @@ public:
   // enter the table of the ten best.
   void DefinirTemps(int secondes) { m_temps = secondes; }
   int TempsPartie() const { return m_tempsPartie; }
-  bool Classable() const { return m_tempsPartie == Cadran::DureeNormale; }
+  // Nor do games whose letters were seen already: one given by a code that
+  // `codeJoue` says was played before.
+  void DefinirCodeJoue(std::function<bool(const CodePartie &)> codeJoue) {
+    m_codeJoue = std::move(codeJoue);
+  }
+  bool LettresConnues() const { return m_lettresConnues; }
+  bool Classable() const { return m_tempsPartie == Cadran::DureeNormale && !m_lettresConnues; }
   // A game is under way, which a new one would end.
   bool EnCours() const { return m_phase != Phase::AucunePartie && m_phase != Phase::PartieFinie; }
 
@@ -197,6 +203,8 @@ private:
     std::optional<QDate> jour;
   };
   std::optional<Choix> m_codeChoisi;
+  std::function<bool(const CodePartie &)> m_codeJoue;
+  bool m_lettresConnues = false;
   // The round's streams of numbers, consonants then vowels.
   std::array<FluxTirage, 2> m_flux;
   qint16 m_numeroOrigine = 0;               // the tile the latest drag started from

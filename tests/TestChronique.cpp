@@ -24,6 +24,10 @@ public:
     parties << partie;
     return true;
   }
+  bool CodeJoue(const QString &code) override {
+    return std::any_of(parties.cbegin(), parties.cend(),
+                       [&](const PartieJouee &p) { return p.code == code; });
+  }
   bool PartieDuJourFinie(const QDate &jour) override {
     return std::any_of(parties.cbegin(), parties.cend(),
                        [&](const PartieJouee &p) { return p.finie && p.jour == jour; });

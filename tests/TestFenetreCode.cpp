@@ -123,6 +123,73 @@ private Q_SLOTS:
     }
   }
 
+  // The day's code typed on its day is the day's game, as its command
+  // would start it; typed another day, a game of no day.
+  void leCodeDuJourTapeSonJourEstLaPartieDuJour_data() {
+    QTest::addColumn<QDate>("aujourdhui");
+    QTest::addColumn<bool>("duJour");
+    QTest::newRow("son jour") << QDate(2026, 12, 11) << true;
+    QTest::newRow("le lendemain") << QDate(2026, 12, 12) << false;
+  }
+  void leCodeDuJourTapeSonJourEstLaPartieDuJour() {
+    QFETCH(QDate, aujourdhui);
+    QFETCH(bool, duJour);
+    FenetreEssai essai;
+    essai.plateforme.maintenant = QDateTime(aujourdhui, QTime(20, 0));
+    QVERIFY(essai.Charger());
+    Saisie saisie;
+    const QDate jour(2026, 12, 11);
+    saisie.tape = CodePartie::DuJour(jour).TexteLisible().toLower();
+    essai.plateforme.pendantDialogue = [&saisie](QDialog &d) { return saisie.Executer(d); };
+    essai.Clic(QStringLiteral("RejouerCode"));
+    QCOMPARE(essai.Fenetre().Deroulement().Code(), CodePartie::DuJour(jour));
+    QCOMPARE(essai.Fenetre().Deroulement().Jour(),
+             duJour ? std::optional<QDate>(jour) : std::nullopt);
+    QCOMPARE(essai.Texte(QStringLiteral("CodePartie")).startsWith(QStringLiteral("Partie du jour")),
+             duJour);
+  }
+
+  // A game whose letters were seen already, given again by its code, does
+  // not enter the table of the ten best, and says so at its end; a fresh
+  // game does.
+  void desLettresDejaJoueesNEntrentPasAuTableau() {
+    FenetreEssai essai;
+    QVERIFY(essai.Charger());
+    const auto finir = [&essai] {
+      for (int i = 0; i < 11; ++i)
+        essai.Clic(QStringLiteral("NouveauJeu"));
+    };
+    essai.Clic(QStringLiteral("NouvellePartie"));
+    finir();
+    QCOMPARE(essai.plateforme.dialogues, QStringList{QStringLiteral("Enregistre")});
+    const CodePartie code = essai.Fenetre().Deroulement().Code();
+
+    // The dialog offers that code: played as it is.
+    essai.plateforme.pendantDialogue = [](QDialog &d) {
+      d.findChild<QPushButton *>(QStringLiteral("Jouer"))->click();
+      return d.result();
+    };
+    essai.Clic(QStringLiteral("RejouerCode"));
+    QCOMPARE(essai.Fenetre().Deroulement().Code(), code);
+    QVERIFY(!essai.Fenetre().Deroulement().Classable());
+    const qsizetype boites = essai.plateforme.boites.size();
+    finir();
+    QCOMPARE(essai.plateforme.dialogues,
+             (QStringList{QStringLiteral("Enregistre"), QStringLiteral("RejouerCode")}));
+    QStringList dites;
+    for (const auto &boite : essai.plateforme.boites.mid(boites))
+      dites << boite.texte;
+    QVERIFY2(dites.contains(QStringLiteral("Cette partie n'entre pas au tableau des scores\u00a0: "
+                                           "ses lettres, celles du code %1, avaient déjà été "
+                                           "jouées.")
+                                .arg(code.TexteLisible())),
+             qPrintable(dites.join(u'|')));
+
+    // A new game of its own is a fresh draw again.
+    essai.Clic(QStringLiteral("NouvellePartie"));
+    QVERIFY(essai.Fenetre().Deroulement().Classable());
+  }
+
   // The dialog offers the code of the game under way, ready to be played
   // again or typed over, and says that game would end.
   void leDialogueProposeLeCodeEnCours() {

@@ -131,6 +131,19 @@ private Q_SLOTS:
 
   // Each game keeps its code, and the day whose game it was started as; of
   // the games of one day, the first finished is that day's.
+  // A code's letters are seen once a game of it is kept, whichever check
+  // character the version that wrote it gave it.
+  void unCodeJoueSeRetrouveDansLHistorique() {
+    Historique h;
+    QVERIFY(!h.historique.CodeJoue(QStringLiteral("K7QM3XP2"))); // no history yet
+    PartieJouee partie = HistoriqueEssai::Partie(Lundi, 2, false);
+    partie.code = QStringLiteral("K7QM3XPZ");
+    h.historique.Archiver(partie);
+    QVERIFY(h.historique.CodeJoue(QStringLiteral("K7QM3XP2")));
+    QVERIFY(!h.historique.CodeJoue(QStringLiteral("K7QM3XQ2")));
+    QVERIFY(!h.historique.CodeJoue(QStringLiteral("00000000")));
+  }
+
   void leCodeEtLaPartieDuJourSeRelisent() {
     Historique h;
     const auto partie = [](const QDateTime &debut, bool finie, const char *code,

@@ -27,6 +27,11 @@ CommandesCodes::CommandesCodes(CommandesAjoutees &commandes, QWidget &fenetre,
 }
 
 void CommandesCodes::JouerCode(const CodePartie &code, std::optional<QDate> jour) {
+  // The day's code, typed or played again from the history on its day, is
+  // that day's game, and counts as such.
+  if (const QDate aujourdhui = CodePartie::Jour(m_plateforme.Maintenant());
+      !jour && code == CodePartie::DuJour(aujourdhui))
+    jour = aujourdhui;
   m_partie.NouvellePartieDeCode(code, jour);
   // Said once that game has begun, with the code it shows.
   if (m_annonceur)

@@ -21,7 +21,8 @@ public:
   CommandesCodes(CommandesAjoutees &commandes, QWidget &fenetre, Plateforme &plateforme,
                  Partie &partie, Annonceur *annonceur);
 
-  // A new game of this code, the game of `jour` if there is one.
+  // A new game of this code, the game of `jour` if there is one; the
+  // day's code on its day is the day's game.
   void JouerCode(const CodePartie &code, std::optional<QDate> jour = std::nullopt);
 
 private:
