@@ -11,7 +11,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QLockFile>
-#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <future>
@@ -20,13 +19,13 @@
 
 int main(int argc, char **argv) {
   Mesurer("main");
-  // Qt takes the first thread that uses it for the program's main thread.
-  QThread::currentThread();
+  QApplication application(argc, argv);
   // Taking the single-copy lock writes a file and waits for the disk; then
   // opening the game database (and, installed, making or renewing the
-  // player's copy): both run on the other core while the application
-  // starts. A second copy touches nothing: it only says that the first one
-  // runs.
+  // player's copy): both run on the other core while the window is built.
+  // Begun before the application object, they slowed its making more than
+  // they gained. A second copy touches nothing: it only says that the first
+  // one runs.
   std::unique_ptr<QLockFile> exemplaire;
   std::promise<bool> seul;
   std::thread verrou([&exemplaire, &seul] {
@@ -36,7 +35,6 @@ int main(int argc, char **argv) {
   OuvertureBase ouverture =
       OuvertureBase::Lancer(PlateformeQt::Programme(), PlateformeQt::DonneesJoueur(),
                             PlateformeQt::ReglagesJoueur(), seul.get_future().share());
-  QApplication application(argc, argv);
   // The desktop matches the window to its entry, and so to its icon.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(Installation::Id));
   Mesurer("application");
