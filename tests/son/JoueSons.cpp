@@ -21,7 +21,13 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+#endif
 
 namespace {
 
@@ -104,8 +110,16 @@ int main(int argc, char *argv[]) {
         lecteur.Arreter();
         std::printf("fin %.6f\n", Monotone());
         std::fflush(stdout);
-        application.exit(refus == 0 ? 0 : 1);
-        return;
+        // What is measured is over. Qt Multimedia's PulseAudio threads, torn
+        // down with the program right after a sound was cut, now and then
+        // crash the ending process: that teardown is not this check's matter.
+        // Under the sanitizers, the leaks are looked for first.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        __lsan_do_leak_check();
+#endif
+#endif
+        std::_Exit(refus == 0 ? 0 : 1);
       }
       const double avant = Monotone();
       const bool joue = lecteur.Jouer(images.value(etape.son));
