@@ -233,14 +233,19 @@ class Codes(Historique):
                  "Escape to close the window")
 
     def partage_colle(self):
-        """The text copied, pasted whole into the dialog of a code, starts its game."""
+        """The text copied, pasted whole into the dialog of a code, starts its game: on its
+        day, the day's code is that day's game."""
         self.dialogue_code()
         self.touche("ctrl+a")
         self.touche("ctrl+v")
         self.touche("Return")
         code = code_du_jour(self.jour)
-        self.attendre(lambda r: r.trouver(role="label", nom=f"Code de la partie : {epele(code)}"),
-                      "the game of the code pasted")
+        noms = {f"Partie du jour du {date_francaise(self.jour)}, code {epele(code)}"}
+        if self.jour != datetime.date.today():  # midnight fell since
+            noms.add(f"Code de la partie : {epele(code)}")
+        self.attendre(lambda r: next((n for n in r.tous() if n.role == "label" and n.nom in noms),
+                                     None),
+                      "the game of the code pasted, as the game of its day")
         self.attendre(guide("Cliquez sur Nouveau jeu"), "the new game's guidance")
         print(f"  pasted: {code}")
 
