@@ -58,7 +58,7 @@ construire_sanitise() {
 }
 
 # Real-window tests at once: they mostly wait on their windows.
-REELS_ENSEMBLE=4
+REELS_ENSEMBLE=3
 
 # The tests of one build folder: the sound test alone, since it times what it
 # hears; the others on every core; the real-window ones side by side.
